@@ -1,0 +1,10 @@
+#include "calculators/catalog.h"
+
+namespace calculators {
+
+FormList antennaForms()
+{
+    return {};
+}
+
+} // namespace calculators

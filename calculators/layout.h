@@ -1,0 +1,32 @@
+// The common look of the calculator windows, in twips: labels in a left column,
+// fields in a right column, one row of buttons under the fields.
+#pragma once
+
+#include <string_view>
+
+#include "core/formdescription.h"
+
+namespace calculators {
+
+inline constexpr int kRowPitch = 420;
+inline constexpr int kFirstRowTop = 240;
+inline constexpr int kButtonHeight = 360;
+inline constexpr int kTakeOverWidth = 1125;
+
+constexpr int rowTop(int row) { return kFirstRowTop + row * kRowPitch; }
+
+// A button whose left edge lines up with the label column.
+constexpr core::ButtonSpec buttonAtLeft(std::string_view name, std::string_view caption, core::Action action,
+                                        int top, int width = kTakeOverWidth)
+{
+    return {name, caption, action, {120, top, width, kButtonHeight}};
+}
+
+// A button whose right edge lines up with the field column's right edge.
+constexpr core::ButtonSpec buttonAtRight(std::string_view name, std::string_view caption, core::Action action,
+                                         int top, int fieldRight, int width = kTakeOverWidth)
+{
+    return {name, caption, action, {fieldRight - width, top, width, kButtonHeight}};
+}
+
+} // namespace calculators

@@ -1,0 +1,112 @@
+#include "calculators/resonance/resonance_forms.h"
+
+#include "calculators/catalog.h"
+#include "calculators/layout.h"
+#include "calculators/resonance/resonance.h"
+
+namespace resonance {
+
+using namespace core;
+using calculators::buttonAtLeft;
+using calculators::buttonAtRight;
+using calculators::rowTop;
+
+bool computeForm1(Fields& f, Module1& reg)
+{
+    takeOrClear(f[1], reg.induk);
+    takeOrClear(f[2], reg.kapaz);
+    if (!positiveGuard({reg.induk.value(), reg.kapaz.value()})) return false;
+    storeAndShow(reg.freq, f[3], frequencyMHz(reg.induk.value(), reg.kapaz.value(), reg.pi.value()), 3);
+    return true;
+}
+
+bool computeForm7(Fields& f, Module1& reg)
+{
+    takeOrClear(f[1], reg.kapaz);
+    takeOrClear(f[2], reg.freq);
+    if (!positiveGuard({reg.kapaz.value(), reg.freq.value()})) return false;
+    storeAndShow(reg.induk, f[3], inductanceMicroHenry(reg.kapaz.value(), reg.freq.value(), reg.pi.value()), 4);
+    return true;
+}
+
+bool computeForm6(Fields& f, Module1& reg)
+{
+    takeOrClear(f[1], reg.induk);
+    takeOrClear(f[2], reg.freq);
+    if (!positiveGuard({reg.induk.value(), reg.freq.value()})) return false;
+    storeAndShow(reg.kapaz, f[3], capacitanceNanoFarad(reg.induk.value(), reg.freq.value(), reg.pi.value()), 3);
+    return true;
+}
+
+namespace {
+
+constexpr int kButtonTop = 1500;
+constexpr int kFieldRight = 1980 + 900;
+
+const FormDescription& form1()
+{
+    static const FormDescription form{
+        .name = "Form1",
+        .caption = "Resonanzfrequenz",
+        .client = {3045, 2130},
+        .fields = {{.text = 1, .labelName = "Label1", .label = "Induktivität [uH] :", .top = rowTop(0)},
+                   {.text = 2, .labelName = "Label2", .label = "Kapazität [nF] :", .top = rowTop(1)},
+                   {.text = 3, .labelName = "Label3", .label = "Frequenz [MHz] :", .role = Role::Result,
+                    .top = rowTop(2)}},
+        .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
+                    buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .compute = computeForm1,
+        .exchange = {{1, &Module1::induk, 3}, {2, &Module1::kapaz, 3}},
+    };
+    return form;
+}
+
+const FormDescription& form7()
+{
+    static const FormDescription form{
+        .name = "Form7",
+        .caption = "Induktivität (Fres)",
+        .client = {3015, 2100},
+        .fields = {{.text = 1, .labelName = "Label1(0)", .label = "Kapazität [nF] :", .top = rowTop(0)},
+                   {.text = 2, .labelName = "Label1(1)", .label = "Frequenz [MHz] :", .top = rowTop(1)},
+                   {.text = 3, .labelName = "Label1(2)", .label = "Induktivität [uH] :", .role = Role::Result,
+                    .top = rowTop(2)}},
+        .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
+                    buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .compute = computeForm7,
+        .exchange = {{1, &Module1::kapaz, 3}, {2, &Module1::freq, 3}},
+    };
+    return form;
+}
+
+const FormDescription& form6()
+{
+    static const FormDescription form{
+        .name = "Form6",
+        .caption = "Kapazität (Fres)",
+        .client = {3015, 2100},
+        .fields = {{.text = 1, .labelName = "Label1(1)", .label = "Induktivität [uH] :", .top = rowTop(0)},
+                   {.text = 2, .labelName = "Label1(2)", .label = "Frequenz [MHz] :", .top = rowTop(1)},
+                   {.text = 3, .labelName = "Label1(0)", .label = "Kapazität [nF] :", .role = Role::Result,
+                    .top = rowTop(2)}},
+        .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
+                    buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .compute = computeForm6,
+        .exchange = {{1, &Module1::induk, 3}, {2, &Module1::freq, 3}},
+    };
+    return form;
+}
+
+} // namespace
+} // namespace resonance
+
+namespace calculators {
+
+FormList resonanceForms()
+{
+    static const core::FormDescription* const forms[] = {&resonance::form1(), &resonance::form7(),
+                                                         &resonance::form6()};
+    return forms;
+}
+
+} // namespace calculators

@@ -1,0 +1,131 @@
+#include "core/numberrules.h"
+
+#include <cctype>
+#include <charconv>
+#include <cmath>
+#include <cstdio>
+#include <string>
+
+namespace core {
+namespace {
+
+bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+
+bool isDigitIn(char c, int base)
+{
+    if (base == 8) return c >= '0' && c <= '7';
+    return std::isxdigit(static_cast<unsigned char>(c)) != 0;
+}
+
+double digitValue(char c)
+{
+    if (c >= '0' && c <= '9') return c - '0';
+    return std::tolower(static_cast<unsigned char>(c)) - 'a' + 10;
+}
+
+// "&H1F" / "&O17": the digits after the prefix as a whole number.
+double parseRadix(std::string_view s, int base)
+{
+    double value = 0;
+    for (char c : s) {
+        if (!isDigitIn(c, base)) break;
+        value = value * base + digitValue(c);
+    }
+    return std::isfinite(value) ? value : 0.0;
+}
+
+} // namespace
+
+double parseField(std::string_view text)
+{
+    std::string s;
+    s.reserve(text.size());
+    for (char c : text)
+        if (!isBlank(c)) s.push_back(c);
+
+    if (s.size() >= 2 && s[0] == '&') {
+        const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+        if (kind == 'H') return parseRadix(std::string_view(s).substr(2), 16);
+        if (kind == 'O') return parseRadix(std::string_view(s).substr(2), 8);
+        return 0.0;
+    }
+
+    std::size_t i = 0;
+    bool negative = false;
+    if (i < s.size() && (s[i] == '+' || s[i] == '-')) negative = s[i++] == '-';
+
+    // Collect the pattern digits [. digits] [E [sign] digits] into a clean text.
+    std::string number;
+    bool anyDigit = false;
+    bool point = false;
+    for (; i < s.size(); ++i) {
+        const char c = s[i];
+        if (c >= '0' && c <= '9') {
+            number.push_back(c);
+            anyDigit = true;
+        } else if (c == '.' && !point) {
+            number.push_back(c);
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (!anyDigit) return 0.0;
+
+    if (i < s.size() && (s[i] == 'E' || s[i] == 'e')) {
+        std::size_t j = i + 1;
+        std::string exponent = "e";
+        if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
+        const std::size_t firstDigit = j;
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9') exponent.push_back(s[j++]);
+        if (j > firstDigit) number += exponent; // an exponent without digits is not read
+    }
+
+    double value = 0.0;
+    const auto [end, error] = std::from_chars(number.data(), number.data() + number.size(), value);
+    if (error != std::errc() || !std::isfinite(value)) return 0.0; // beyond the range of a double
+    (void)end;
+    return negative ? -value : value;
+}
+
+std::string displayNumber(double value)
+{
+    if (!std::isfinite(value)) return {};
+    if (value == 0.0) return " 0";
+
+    // Round to 15 significant digits: d.dddddddddddddde±x
+    char buffer[40];
+    std::snprintf(buffer, sizeof buffer, "%.14e", std::fabs(value));
+    const std::string text(buffer);
+    const std::size_t ePos = text.find('e');
+    std::string digits = text.substr(0, 1) + text.substr(2, ePos - 2);
+    const int exponent = std::stoi(text.substr(ePos + 1));
+    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+
+    std::string out = value < 0 ? "-" : " ";
+    if (exponent >= 15 || exponent < -4) {
+        out += digits.substr(0, 1);
+        if (digits.size() > 1) out += "." + digits.substr(1);
+        char exp[16];
+        std::snprintf(exp, sizeof exp, "E%c%02d", exponent < 0 ? '-' : '+', std::abs(exponent));
+        out += exp;
+    } else if (exponent >= 0) {
+        const std::size_t whole = static_cast<std::size_t>(exponent) + 1;
+        if (digits.size() <= whole) {
+            out += digits + std::string(whole - digits.size(), '0');
+        } else {
+            out += digits.substr(0, whole) + "." + digits.substr(whole);
+        }
+    } else {
+        out += "." + std::string(static_cast<std::size_t>(-exponent - 1), '0') + digits;
+    }
+    return out;
+}
+
+double truncateTo(double x, int decimals)
+{
+    const double scale = std::pow(10.0, decimals);
+    return std::floor(x * scale) / scale;
+}
+
+} // namespace core

@@ -1,0 +1,9 @@
+#!/usr/bin/env bash
+# Sets up, builds and runs every test. PRESET=ci makes compiler warnings errors.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+preset="${PRESET:-default}"
+bash scripts/setup.sh
+cmake --preset "$preset" >/dev/null
+cmake --build --preset "$preset"
+QT_QPA_PLATFORM=offscreen ctest --preset "$preset"

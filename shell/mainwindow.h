@@ -1,0 +1,42 @@
+// MDIForm1: the main window with its menu and the client area for the child windows.
+#pragma once
+
+#include <QMainWindow>
+
+#include "core/formdescription.h"
+#include "core/register.h"
+
+class QMdiArea;
+
+namespace shell {
+
+class WindowManager;
+
+class MainWindow : public QMainWindow {
+    Q_OBJECT
+public:
+    explicit MainWindow(QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    core::Module1& reg() { return reg_; }
+    WindowManager& windows() { return *windows_; }
+    QMdiArea* area() const { return area_; }
+
+    // The whole screen in twips.
+    static core::TwipsSize screenTwips();
+
+    // Sets the outer size the load step asked for, once the frame is known.
+    void applyOuterGeometry();
+
+protected:
+    bool event(QEvent* event) override;
+
+private:
+    void buildMenu();
+
+    core::Module1 reg_;
+    QMdiArea* area_ = nullptr;
+    WindowManager* windows_ = nullptr;
+};
+
+} // namespace shell

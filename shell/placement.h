@@ -1,0 +1,26 @@
+// Where a child window opens: the load steps of the windows, as one table lookup.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "core/formdescription.h"
+#include "core/register.h"
+
+namespace shell {
+
+// Left and top relative to the main window's client area, size as outer size, in twips.
+// A window without a position opens where the platform puts a new child window;
+// a window without a size keeps its design client size.
+struct Placement {
+    std::optional<double> left, top;
+    std::optional<core::TwipsSize> outer;
+    bool operator==(const Placement&) const = default;
+};
+
+Placement placementFor(std::string_view kind, const core::Module1& reg, core::TwipsSize screen);
+
+// The main window's own outer geometry in screen twips.
+core::TwipsRect mainWindowGeometry(core::TwipsSize screen);
+
+} // namespace shell

@@ -1,0 +1,22 @@
+#include "shell/twips.h"
+
+#include <QApplication>
+#include <QPalette>
+
+namespace shell {
+
+QColor toQColor(const core::Rgb& rgb) { return QColor(rgb.r, rgb.g, rgb.b); }
+
+QColor toQColor(const core::Colour& colour)
+{
+    const QPalette palette = QApplication::palette();
+    switch (colour.system) {
+    case core::SystemColour::Highlight3D: return palette.color(QPalette::Light);
+    case core::SystemColour::TitleBarText: return palette.color(QPalette::HighlightedText);
+    case core::SystemColour::ButtonFace: return palette.color(QPalette::Button);
+    case core::SystemColour::None: break;
+    }
+    return toQColor(colour.rgb);
+}
+
+} // namespace shell

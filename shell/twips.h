@@ -1,0 +1,38 @@
+// The toolkit's units: twips (1440 to the inch) at 15 to a logical pixel.
+// Qt scales logical pixels for high-DPI screens, so twips stay true at any scale.
+#pragma once
+
+#include <QColor>
+#include <QPoint>
+#include <QRect>
+#include <QSize>
+
+#include "core/formdescription.h"
+
+namespace shell {
+
+inline constexpr int kTwipsPerPixel = 15;
+
+constexpr int toPixels(int twips)
+{
+    // round half away from zero, so that 7 twips and -7 twips map alike
+    return twips >= 0 ? (twips + kTwipsPerPixel / 2) / kTwipsPerPixel
+                      : -((-twips + kTwipsPerPixel / 2) / kTwipsPerPixel);
+}
+constexpr int toTwips(int pixels) { return pixels * kTwipsPerPixel; }
+
+inline QRect toPixels(const core::TwipsRect& r)
+{
+    return {toPixels(r.left), toPixels(r.top), toPixels(r.width), toPixels(r.height)};
+}
+inline QSize toPixels(const core::TwipsSize& s) { return {toPixels(s.width), toPixels(s.height)}; }
+inline core::TwipsRect toTwips(const QRect& r)
+{
+    return {toTwips(r.x()), toTwips(r.y()), toTwips(r.width()), toTwips(r.height())};
+}
+inline core::TwipsSize toTwips(const QSize& s) { return {toTwips(s.width()), toTwips(s.height())}; }
+
+QColor toQColor(const core::Colour& colour);
+QColor toQColor(const core::Rgb& rgb);
+
+} // namespace shell
