@@ -25,8 +25,8 @@ bool displayAvailable()
 int main(int argc, char* argv[])
 {
     if (!displayAvailable()) {
-        std::fputs("funkrechner: no display found (DISPLAY is not set); "
-                   "run it under Xvfb with: xvfb-run -a funkrechner\n",
+        std::fputs("funkrechner: no display found (neither DISPLAY nor WAYLAND_DISPLAY is set); "
+                   "start it under Xvfb: xvfb-run -a bash scripts/start.sh\n",
                    stderr);
         return 1;
     }
