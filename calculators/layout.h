@@ -15,18 +15,22 @@ inline constexpr int kTakeOverWidth = 1125;
 
 constexpr int rowTop(int row) { return kFirstRowTop + row * kRowPitch; }
 
+// Windows with more rows close them up to keep the buttons inside the window.
+constexpr int rowTop(int row, int firstTop, int pitch) { return firstTop + row * pitch; }
+
 // A button whose left edge lines up with the label column.
 constexpr core::ButtonSpec buttonAtLeft(std::string_view name, std::string_view caption, core::Action action,
-                                        int top, int width = kTakeOverWidth)
+                                        int top, int width = kTakeOverWidth, int height = kButtonHeight)
 {
-    return {name, caption, action, {120, top, width, kButtonHeight}};
+    return {name, caption, action, {120, top, width, height}};
 }
 
 // A button whose right edge lines up with the field column's right edge.
 constexpr core::ButtonSpec buttonAtRight(std::string_view name, std::string_view caption, core::Action action,
-                                         int top, int fieldRight, int width = kTakeOverWidth)
+                                         int top, int fieldRight, int width = kTakeOverWidth,
+                                         int height = kButtonHeight)
 {
-    return {name, caption, action, {fieldRight - width, top, width, kButtonHeight}};
+    return {name, caption, action, {fieldRight - width, top, width, height}};
 }
 
 } // namespace calculators

@@ -1,10 +1,177 @@
+#include "calculators/antenna/antenna_forms.h"
+
+#include "calculators/antenna/antenna.h"
 #include "calculators/catalog.h"
+#include "calculators/layout.h"
+
+namespace antenna {
+
+using namespace core;
+using calculators::buttonAtLeft;
+using calculators::buttonAtRight;
+using calculators::rowTop;
+
+bool computeForm9(Fields& f, Module1& reg)
+{
+    takeOrClear(f[1], reg.freq);
+    takeOrClear(f[2], reg.antlaenge);
+    takeOrClear(f[3], reg.bmass);
+    takeOrClear(f[4], reg.strahldm);
+    const double freq = reg.freq.value(), h = reg.antlaenge.value(), b = reg.bmass.value(), d = reg.strahldm.value();
+    if (!positiveGuard({freq, h, b, d})) return false;
+    showUntruncated(f[5], quarterWaveShownM(freq));
+    storeAndShow(reg.induk, f[6], loadingCoilMicroHenry(freq, h, b, d, reg.pi.value()), 3);
+    return true;
+}
+
+bool computeForm10(Fields& f, Module1& reg)
+{
+    takeOrClear(f[1], reg.freq);
+    takeOrClear(f[2], reg.antlaenge);
+    takeOrClear(f[3], reg.bmass);
+    takeOrClear(f[4], reg.strahldm);
+    takeOrClear(f[5], reg.induk);
+    const double freq = reg.freq.value(), h = reg.antlaenge.value(), b = reg.bmass.value(), d = reg.strahldm.value(),
+                 l = reg.induk.value();
+    if (!positiveGuard({freq, h, b, d, l})) return false;
+    showTruncated(f[6], electricalLengtheningM(freq, h, b, d, l, reg.pi.value()), 2);
+    return true;
+}
+
+namespace {
+
+// Six rows and the buttons inside the 3080 x 2780 that the fixed places leave.
+constexpr int kFirstRow = 120;
+constexpr int kPitch = 360;
+constexpr int kButtonTop = 2310;
+constexpr int kFieldLeft = 2040;
+constexpr int kFieldRight = kFieldLeft + 900;
+
+constexpr int row(int index)
+{
+    return rowTop(index, kFirstRow, kPitch);
+}
+
+const FormDescription& form9()
+{
+    static const FormDescription form{
+        .name = "Form9",
+        .caption = " L - Verlängerungsspule",
+        .client = {3075, 2820},
+        .fieldLeft = kFieldLeft,
+        .fields =
+            {{.text = 1, .labelName = "Label1(0)", .label = "Frequenz [MHz] :", .top = row(0)},
+             {.text = 2, .labelName = "Label1(1)", .label = "Länge [m] :", .top = row(1)},
+             {.text = 3, .labelName = "Label1(2)", .label = "B [m] :", .top = row(2)},
+             {.text = 4, .labelName = "Label1(3)", .label = "Strahlerdurchm. [mm] :", .top = row(3)},
+             {.text = 5, .labelName = "Label1(4)", .label = "Lambda / 4 [m] :", .role = Role::Result, .top = row(4)},
+             {.text = 6,
+              .labelName = "Label1(5)",
+              .label = "Induktivität [uH] :",
+              .role = Role::Result,
+              .top = row(5)}},
+        .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
+                    buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .compute = computeForm9,
+        .exchange = {{1, &Module1::freq, 3},
+                     {2, &Module1::antlaenge, kUntruncated},
+                     {3, &Module1::bmass, 3},
+                     {4, &Module1::strahldm, 1}},
+    };
+    return form;
+}
+
+const FormDescription& form10()
+{
+    static const FormDescription form{
+        .name = "Form10",
+        .caption = "Elektrische Verlängerung",
+        .client = {3105, 2850},
+        .fieldLeft = kFieldLeft,
+        .fields =
+            {{.text = 1, .labelName = "Label1(0)", .label = "Frequenz [MHz] :", .top = row(0)},
+             {.text = 2, .labelName = "Label1(1)", .label = "Länge [m] :", .top = row(1)},
+             {.text = 3, .labelName = "Label1(2)", .label = "B [m] :", .top = row(2)},
+             {.text = 4, .labelName = "Label1(3)", .label = "Strahlerdurchm. [mm] :", .top = row(3)},
+             {.text = 5, .labelName = "Label1(4)", .label = "Induktivität [uH] :", .top = row(4)},
+             {.text = 6, .labelName = "Label1(5)", .label = "Verlängerung [m] :", .role = Role::Result, .top = row(5)}},
+        .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
+                    buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .compute = computeForm10,
+        .exchange = {{1, &Module1::freq, 3},
+                     {2, &Module1::antlaenge, kUntruncated},
+                     {3, &Module1::bmass, 2},
+                     {4, &Module1::strahldm, 1},
+                     {5, &Module1::induk, 3}},
+    };
+    return form;
+}
+
+// The antenna in the drawing's own twips: radiator with the loading coil, the
+// base at ground, and the dimension lines of the length and of B with their
+// arrowheads.
+constexpr Shape kSketch[] = {
+    line(450, 2940, 450, 90),                                      // radiator
+    filledRect(390, 2070, 135, 495),                               // loading coil
+    filledRect(300, 2940, 345, 60),                                // base at ground
+    text("L", 630, 2190, 225, 255),                                // names the coil
+    line(840, 2970, 2160, 2970),                                   // ground line of the dimensions
+    line(1860, 90, 1860, 2970),                                    // dimension line of the length
+    line(1860, 90, 1800, 210),                                     // its arrowhead at the top
+    line(1860, 90, 1920, 210),       line(1860, 2970, 1800, 2850), // its arrowhead at the bottom
+    line(1860, 2970, 1920, 2850),    text("Länge", 1980, 1650, 525, 225),
+    line(870, 2550, 1290, 2550),                                   // extension line at the coil's lower end
+    line(1170, 2580, 1170, 2970),                                  // dimension line of B
+    line(1170, 2550, 1110, 2670),                                  // its arrowhead at the top
+    line(1170, 2550, 1230, 2670),    line(1170, 2970, 1110, 2850), // its arrowhead at the bottom
+    line(1170, 2970, 1230, 2850),    text("B", 1290, 2670, 225, 195),
+};
+
+constexpr Colour kSketchBackground{{}, SystemColour::Highlight3D};
+constexpr Colour kLabelBackground{{}, SystemColour::TitleBarText};
+
+LabelSpec sketchLabel(std::string_view name, std::string_view text, TwipsRect rect, bool bold = false)
+{
+    return {.name = name,
+            .text = text,
+            .rect = rect,
+            .font = {.bold = bold},
+            .ownBackground = true,
+            .background = kLabelBackground};
+}
+
+const FormDescription& form11()
+{
+    static const FormDescription form{
+        .name = "Form11",
+        .caption = "",
+        .client = {3030, 4770},
+        .background = kSketchBackground,
+        .labels = {sketchLabel("Label2", "Kurze Antenne ( Lambda/4 )", {330, 60, 2505, 255}, true),
+                   sketchLabel("Label3", "Frequenz - Bereiche :", {510, 3510, 2025, 225}, true),
+                   sketchLabel("Label4", "    1 - 30 MHz", {840, 3780, 1305, 225}),
+                   sketchLabel("Label5", "144 - 146 MHz", {840, 4050, 1305, 225}),
+                   sketchLabel("Label6", "430 - 440 MHz", {840, 4320, 1305, 225})},
+        .pictures = {{.name = "Picture1",
+                      .rect = {300, 330, 2595, 3135},
+                      .background = kLabelBackground,
+                      .shapes = kSketch,
+                      .description = "Kurze Antenne: senkrechter Strahler auf Grund mit der Verlängerungsspule L; "
+                                     "Länge vom Fußpunkt bis zur Spitze, B vom Fußpunkt bis zum unteren Ende der "
+                                     "Spule"}},
+    };
+    return form;
+}
+
+} // namespace
+} // namespace antenna
 
 namespace calculators {
 
 FormList antennaForms()
 {
-    return {};
+    static const core::FormDescription* const forms[] = {&antenna::form9(), &antenna::form10(), &antenna::form11()};
+    return forms;
 }
 
 } // namespace calculators

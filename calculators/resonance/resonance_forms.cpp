@@ -104,8 +104,10 @@ namespace calculators {
 
 FormList resonanceForms()
 {
-    static const core::FormDescription* const forms[] = {&resonance::form1(), &resonance::form7(),
-                                                         &resonance::form6()};
+    static const core::FormDescription* const forms[] = {
+        &resonance::form1(),          &resonance::coilForm2(), &resonance::reactanceForm3(),
+        &resonance::reactanceForm4(), &resonance::coilForm5(), &resonance::form6(),
+        &resonance::form7()};
     return forms;
 }
 

@@ -1,0 +1,93 @@
+#include "calculators/layout.h"
+#include "calculators/resonance/coil.h"
+#include "calculators/resonance/resonance_forms.h"
+
+namespace resonance {
+
+using namespace core;
+using calculators::buttonAtLeft;
+using calculators::buttonAtRight;
+using calculators::rowTop;
+
+bool computeForm2(Fields& f, Module1& reg)
+{
+    takeOrClear(f[1], reg.durchm);
+    takeOrClear(f[2], reg.spullaenge);
+    takeOrClear(f[3], reg.windg);
+    if (!positiveGuard({reg.durchm.value(), reg.spullaenge.value(), reg.windg.value()})) return false;
+    storeAndShow(reg.induk, f[4],
+                 coilInductanceMicroHenry(reg.durchm.value(), reg.spullaenge.value(), reg.windg.value()), 3);
+    return true;
+}
+
+bool computeForm5(Fields& f, Module1& reg)
+{
+    takeOrClear(f[1], reg.durchm);
+    takeOrClear(f[2], reg.spullaenge);
+    takeOrClear(f[3], reg.induk);
+    if (!positiveGuard({reg.durchm.value(), reg.spullaenge.value(), reg.induk.value()})) return false;
+    const double turns = coilTurns(reg.durchm.value(), reg.spullaenge.value(), reg.induk.value());
+    // The wire follows from the full-precision turns, not from the one decimal shown.
+    if (storeAndShow(reg.windg, f[4], turns, 1)) showUntruncated(f[5], closeWoundWireMm(reg.spullaenge.value(), turns));
+    return true;
+}
+
+namespace {
+
+constexpr int kFieldLeft = 2000;
+constexpr int kFieldRight = kFieldLeft + 900;
+
+} // namespace
+
+const FormDescription& coilForm2()
+{
+    constexpr int buttonTop = 1560;
+    const auto row = [](int index) { return rowTop(index, 120, 360); };
+    static const FormDescription form{
+        .name = "Form2",
+        .caption = "Einlagige Spule ( L )",
+        .client = {3045, 2130},
+        .fieldLeft = kFieldLeft,
+        .fields = {{.text = 1, .labelName = "Label1(2)", .label = "Durchmesser [cm] :", .top = row(0)},
+                   {.text = 2, .labelName = "Label1(1)", .label = "Länge [cm] :", .top = row(1)},
+                   {.text = 3, .labelName = "Label1(0)", .label = "Windungszahl :", .top = row(2)},
+                   {.text = 4,
+                    .labelName = "Label1(3)",
+                    .label = "Induktivität [uH] :",
+                    .role = Role::Result,
+                    .top = row(3)}},
+        .buttons = {buttonAtLeft("Command1", "Übernehmen", Action::TakeOver, buttonTop),
+                    buttonAtRight("Command2", "Rechnen", Action::Compute, buttonTop, kFieldRight)},
+        .compute = computeForm2,
+        .exchange = {{1, &Module1::durchm, 1}, {2, &Module1::spullaenge, 1}, {3, &Module1::windg, 1}},
+    };
+    return form;
+}
+
+const FormDescription& coilForm5()
+{
+    // Five rows and the buttons inside the 3080 x 1980 that the groups leave.
+    constexpr int buttonTop = 1650, buttonHeight = 315;
+    const auto row = [](int index) { return rowTop(index, 60, 315); };
+    static const FormDescription form{
+        .name = "Form5",
+        .caption = "Einlagige Spule ( Wdg )",
+        .client = {3045, 2130},
+        .fieldLeft = kFieldLeft,
+        .fields =
+            {{.text = 1, .labelName = "Label1(1)", .label = "Durchmesser [cm] :", .top = row(0)},
+             {.text = 2, .labelName = "Label1(2)", .label = "Länge [cm] :", .top = row(1)},
+             {.text = 3, .labelName = "Label1(3)", .label = "Induktivität [uH] :", .top = row(2)},
+             {.text = 4, .labelName = "Label1(4)", .label = "Windungszahl :", .role = Role::Result, .top = row(3)},
+             {.text = 5, .labelName = "Label1(0)", .label = "Drahtdurchm. [mm]:", .role = Role::Result, .top = row(4)}},
+        .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, buttonTop, calculators::kTakeOverWidth,
+                                 buttonHeight),
+                    buttonAtRight("Command1", "Rechnen", Action::Compute, buttonTop, kFieldRight,
+                                  calculators::kTakeOverWidth, buttonHeight)},
+        .compute = computeForm5,
+        .exchange = {{1, &Module1::durchm, 1}, {2, &Module1::spullaenge, 1}, {3, &Module1::induk, 3}},
+    };
+    return form;
+}
+
+} // namespace resonance

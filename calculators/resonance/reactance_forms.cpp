@@ -1,0 +1,83 @@
+#include "calculators/layout.h"
+#include "calculators/resonance/reactance.h"
+#include "calculators/resonance/resonance_forms.h"
+
+namespace resonance {
+
+using namespace core;
+using calculators::buttonAtLeft;
+using calculators::buttonAtRight;
+using calculators::rowTop;
+
+// The reactance is shown only; it has no slot.
+bool computeForm3(Fields& f, Module1& reg)
+{
+    takeOrClear(f[1], reg.induk);
+    takeOrClear(f[2], reg.freq);
+    if (!positiveGuard({reg.induk.value(), reg.freq.value()})) return false;
+    showTruncated(f[3], inductiveReactanceOhm(reg.induk.value(), reg.freq.value(), reg.pi.value()), 1);
+    return true;
+}
+
+bool computeForm4(Fields& f, Module1& reg)
+{
+    takeOrClear(f[1], reg.kapaz);
+    takeOrClear(f[2], reg.freq);
+    if (!positiveGuard({reg.kapaz.value(), reg.freq.value()})) return false;
+    showTruncated(f[3], capacitiveReactanceOhm(reg.kapaz.value(), reg.freq.value(), reg.pi.value()), 1);
+    return true;
+}
+
+namespace {
+
+constexpr int kFieldLeft = 2000;
+constexpr int kFieldRight = kFieldLeft + 900;
+constexpr int kButtonTop = 1500;
+
+} // namespace
+
+const FormDescription& reactanceForm3()
+{
+    static const FormDescription form{
+        .name = "Form3",
+        .caption = " XL - Impedanz",
+        .client = {3015, 2100},
+        .fieldLeft = kFieldLeft,
+        .fields = {{.text = 1, .labelName = "Label1(0)", .label = "Induktivität [uH] :", .top = rowTop(0)},
+                   {.text = 2, .labelName = "Label1(1)", .label = "Frequenz [MHz] :", .top = rowTop(1)},
+                   {.text = 3,
+                    .labelName = "Label1(2)",
+                    .label = "Impedanz [Ohm] :",
+                    .role = Role::Result,
+                    .top = rowTop(2)}},
+        .buttons = {buttonAtLeft("Command1", "Übernehmen", Action::TakeOver, kButtonTop),
+                    buttonAtRight("Command2", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .compute = computeForm3,
+        .exchange = {{1, &Module1::induk, 3}, {2, &Module1::freq, 3}},
+    };
+    return form;
+}
+
+const FormDescription& reactanceForm4()
+{
+    static const FormDescription form{
+        .name = "Form4",
+        .caption = " XC - Impedanz",
+        .client = {3015, 2100},
+        .fieldLeft = kFieldLeft,
+        .fields = {{.text = 1, .labelName = "Label1(0)", .label = "Kapazität [nF] :", .top = rowTop(0)},
+                   {.text = 2, .labelName = "Label1(1)", .label = "Frequenz [MHz] :", .top = rowTop(1)},
+                   {.text = 3,
+                    .labelName = "Label1(2)",
+                    .label = "Impedanz [Ohm] :",
+                    .role = Role::Result,
+                    .top = rowTop(2)}},
+        .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
+                    buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .compute = computeForm4,
+        .exchange = {{1, &Module1::kapaz, 3}, {2, &Module1::freq, 3}},
+    };
+    return form;
+}
+
+} // namespace resonance
