@@ -44,6 +44,8 @@ namespace {
 constexpr int kFirstRow = 120;
 constexpr int kPitch = 360;
 constexpr int kButtonTop = 2310;
+// Wide enough for the longest label, "Strahlerdurchm. [mm] :".
+constexpr int kLabelLeft = 45;
 constexpr int kFieldLeft = 2040;
 constexpr int kFieldRight = kFieldLeft + 900;
 
@@ -58,6 +60,7 @@ const FormDescription& form9()
         .name = "Form9",
         .caption = " L - Verlängerungsspule",
         .client = {3075, 2820},
+        .labelLeft = kLabelLeft,
         .fieldLeft = kFieldLeft,
         .fields =
             {{.text = 1, .labelName = "Label1(0)", .label = "Frequenz [MHz] :", .top = row(0)},
@@ -87,6 +90,7 @@ const FormDescription& form10()
         .name = "Form10",
         .caption = "Elektrische Verlängerung",
         .client = {3105, 2850},
+        .labelLeft = kLabelLeft,
         .fieldLeft = kFieldLeft,
         .fields =
             {{.text = 1, .labelName = "Label1(0)", .label = "Frequenz [MHz] :", .top = row(0)},
@@ -147,7 +151,8 @@ const FormDescription& form11()
         .caption = "",
         .client = {3030, 4770},
         .background = kSketchBackground,
-        .labels = {sketchLabel("Label2", "Kurze Antenne ( Lambda/4 )", {330, 60, 2505, 255}, true),
+        // The title is wider than designed so that it shows whole in the desktop's font.
+        .labels = {sketchLabel("Label2", "Kurze Antenne ( Lambda/4 )", {330, 60, 2655, 255}, true),
                    sketchLabel("Label3", "Frequenz - Bereiche :", {510, 3510, 2025, 225}, true),
                    sketchLabel("Label4", "    1 - 30 MHz", {840, 3780, 1305, 225}),
                    sketchLabel("Label5", "144 - 146 MHz", {840, 4050, 1305, 225}),

@@ -34,7 +34,9 @@ bool computeForm5(Fields& f, Module1& reg)
 
 namespace {
 
-constexpr int kFieldLeft = 2000;
+// Wide enough for the longest label, "Drahtdurchm. [mm]:" in bold.
+constexpr int kLabelLeft = 60;
+constexpr int kFieldLeft = 2010;
 constexpr int kFieldRight = kFieldLeft + 900;
 
 } // namespace
@@ -47,6 +49,7 @@ const FormDescription& coilForm2()
         .name = "Form2",
         .caption = "Einlagige Spule ( L )",
         .client = {3045, 2130},
+        .labelLeft = kLabelLeft,
         .fieldLeft = kFieldLeft,
         .fields = {{.text = 1, .labelName = "Label1(2)", .label = "Durchmesser [cm] :", .top = row(0)},
                    {.text = 2, .labelName = "Label1(1)", .label = "Länge [cm] :", .top = row(1)},
@@ -73,6 +76,7 @@ const FormDescription& coilForm5()
         .name = "Form5",
         .caption = "Einlagige Spule ( Wdg )",
         .client = {3045, 2130},
+        .labelLeft = kLabelLeft,
         .fieldLeft = kFieldLeft,
         .fields =
             {{.text = 1, .labelName = "Label1(1)", .label = "Durchmesser [cm] :", .top = row(0)},

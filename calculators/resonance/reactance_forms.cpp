@@ -30,7 +30,8 @@ bool computeForm4(Fields& f, Module1& reg)
 
 namespace {
 
-constexpr int kFieldLeft = 2000;
+constexpr int kLabelLeft = 60;
+constexpr int kFieldLeft = 2010;
 constexpr int kFieldRight = kFieldLeft + 900;
 constexpr int kButtonTop = 1500;
 
@@ -42,6 +43,7 @@ const FormDescription& reactanceForm3()
         .name = "Form3",
         .caption = " XL - Impedanz",
         .client = {3015, 2100},
+        .labelLeft = kLabelLeft,
         .fieldLeft = kFieldLeft,
         .fields = {{.text = 1, .labelName = "Label1(0)", .label = "Induktivität [uH] :", .top = rowTop(0)},
                    {.text = 2, .labelName = "Label1(1)", .label = "Frequenz [MHz] :", .top = rowTop(1)},
@@ -64,6 +66,7 @@ const FormDescription& reactanceForm4()
         .name = "Form4",
         .caption = " XC - Impedanz",
         .client = {3015, 2100},
+        .labelLeft = kLabelLeft,
         .fieldLeft = kFieldLeft,
         .fields = {{.text = 1, .labelName = "Label1(0)", .label = "Kapazität [nF] :", .top = rowTop(0)},
                    {.text = 2, .labelName = "Label1(1)", .label = "Frequenz [MHz] :", .top = rowTop(1)},
