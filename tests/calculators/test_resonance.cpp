@@ -3,28 +3,10 @@
 
 #include "calculators/catalog.h"
 #include "calculators/resonance/resonance_forms.h"
+#include "formtest.h"
 
 using namespace core;
-
-namespace {
-
-Fields fieldsOf(const QStringList& texts)
-{
-    Fields fields;
-    for (int i = 0; i < texts.size(); ++i) fields[i + 1] = texts[i].toStdString();
-    return fields;
-}
-
-QString text(const Fields& fields, int n) { return QString::fromStdString(fields[n]); }
-
-Module1 freshRegister()
-{
-    Module1 reg;
-    reg.startUp();
-    return reg;
-}
-
-} // namespace
+using namespace formtest;
 
 class TestResonance : public QObject {
     Q_OBJECT
