@@ -5,7 +5,7 @@ set -euo pipefail
 packages=(
     cmake ninja-build g++ ccache
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    libgl-dev fonts-dejavu-core
+    libgl-dev fonts-dejavu-core fonts-liberation2
     xvfb xauth
 )
 

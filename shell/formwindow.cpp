@@ -65,7 +65,11 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
     setObjectName(kind());
     setWindowTitle(qs(description.caption));
     setFixedSize(toPixels(description.client));
+    // The layouts are measured for a narrow 8.25 pt sans serif; Arial's metrics
+    // (Liberation Sans on Debian) keep every label inside its column.
     QFont formFont = font();
+    formFont.setFamily(QStringLiteral("Arial"));
+    formFont.setStyleHint(QFont::SansSerif);
     formFont.setPointSizeF(8.25);
     setFont(formFont);
     setBackground(this, toQColor(description.background));
