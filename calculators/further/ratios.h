@@ -1,0 +1,13 @@
+// The parallel-plate capacitor and ratios in decibels.
+#pragma once
+
+namespace further {
+
+// C = eps0 * A / d with A in cm^2 and d in cm; the result in pF.
+double plateCapacitancePicoFarad(double areaSquareCm, double distanceCm);
+
+// 20 log10 r and 10 log10 r, with ln 10 cut to 2.30258509.
+double voltageGainDb(double ratio);
+double powerGainDb(double ratio);
+
+} // namespace further
