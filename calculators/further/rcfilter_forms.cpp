@@ -127,7 +127,7 @@ constexpr auto kHighPass = joinShapes(std::to_array<Shape>({
                                           line(840, kWire - 120, 840, kWire + 120, kPlateWidth),
                                           line(930, kWire - 120, 930, kWire + 120, kPlateWidth),
                                           line(930, kWire, kOut, kWire),
-                                          text("C", 825, kWire - 330, 200, 180, kPartFont),
+                                          text("C", 825, kWire - 300, 200, 180, kPartFont),
                                           line(kJunction, kWire, kJunction, 480),
                                           rect(kJunction - 60, 480, 120, 360),
                                           line(kJunction, 840, kJunction, 960),
