@@ -6,8 +6,11 @@
 #include "calculators/catalog.h"
 #include "calculators/further/further_forms.h"
 #include "calculators/further/transformer.h"
+#include "formtest.h"
 
 using namespace core;
+using formtest::form;
+using formtest::freshRegister;
 
 namespace {
 
@@ -29,20 +32,6 @@ QStringList read(const Fields& fields, std::initializer_list<int> numbers)
     for (int n : numbers)
         texts << QString::fromStdString(fields[n]);
     return texts;
-}
-
-Module1 freshRegister()
-{
-    Module1 reg;
-    reg.startUp();
-    return reg;
-}
-
-const FormDescription& form(const char* name)
-{
-    const FormDescription* description = calculators::findForm(name);
-    if (!description) qFatal("no description of %s", name);
-    return *description;
 }
 
 const QStringList kOld = QStringList(10, "old");
@@ -119,7 +108,7 @@ void TestFurther::ratios()
     Module1 reg = freshRegister();
     Fields fields;
     fill(fields, 1, inputs);
-    QVERIFY(::form(form.toLatin1().constData()).compute(fields, reg));
+    QVERIFY(formtest::form(form).compute(fields, reg));
     const int resultField = int(inputs.size()) + 1;
     QCOMPARE(QString::fromStdString(fields[resultField]), result);
     QCOMPARE(read(fields, {1}), QStringList{inputs[0]});
@@ -161,7 +150,7 @@ void TestFurther::ratioGuard()
     const int resultField = int(inputs.size()) + 1;
     fields[resultField] = "old";
     const Fields before = fields;
-    QVERIFY(!::form(form.toLatin1().constData()).compute(fields, reg));
+    QVERIFY(!formtest::form(form).compute(fields, reg));
     QVERIFY(fields == before); // nothing cleared, the result stays
     QCOMPARE(reg.kapaz.value(), 47.0);
 }
@@ -301,7 +290,7 @@ void TestFurther::crossovers()
     Module1 reg = freshRegister();
     Fields texts;
     fill(texts, 1, inputs);
-    QVERIFY(::form(form.toLatin1().constData()).compute(texts, reg));
+    QVERIFY(formtest::form(form).compute(texts, reg));
     QStringList shown;
     for (int n : fields)
         shown << QString::fromStdString(texts[n]);
@@ -331,7 +320,7 @@ void TestFurther::crossoverFrequencyStoredBeforeGuard()
     fill(fields, 1, inputs);
     fill(fields, 3, QStringList(6, "old"));
     const Fields before = fields;
-    QVERIFY(!::form(form.toLatin1().constData()).compute(fields, reg));
+    QVERIFY(!formtest::form(form).compute(fields, reg));
     QVERIFY(fields == before);
     QCOMPARE(reg.freq.value(), freq);
 }
@@ -359,7 +348,7 @@ void TestFurther::rcFilters()
     Module1 reg = freshRegister();
     Fields fields;
     fill(fields, 1, inputs);
-    QVERIFY(::form(form.toLatin1().constData()).compute(fields, reg));
+    QVERIFY(formtest::form(form).compute(fields, reg));
     QCOMPARE(read(fields, {4}), QStringList{result});
     QCOMPARE(read(fields, {1, 2, 3}), inputs);
     QCOMPARE(reg.kapaz.value(), inputs[1].toDouble());
@@ -412,7 +401,7 @@ void TestFurther::rcFilterClearsInvalidInputs()
     Fields fields;
     fill(fields, 1, inputs);
     fields[4] = "old";
-    QVERIFY(!::form(form.toLatin1().constData()).compute(fields, reg));
+    QVERIFY(!formtest::form(form).compute(fields, reg));
     QCOMPARE(read(fields, {1, 2, 3, 4}), after + QStringList{"old"});
     QCOMPARE(reg.kapaz.value(), kapaz);
     QCOMPARE(reg.freq.value(), 14.17);
@@ -451,7 +440,7 @@ void TestFurther::rcFilterLimits()
     reg.freq.store(14.17);
     Fields fields;
     fill(fields, 1, {"1000", "1", attenuation, "old"});
-    QVERIFY(::form(form.toLatin1().constData()).compute(fields, reg));
+    QVERIFY(formtest::form(form).compute(fields, reg));
     QCOMPARE(read(fields, {4}), QStringList{result});
     QCOMPARE(reg.freq.value(), freq);
 }
@@ -543,7 +532,7 @@ void TestFurther::drawingsNameEveryResult()
 {
     QFETCH(QString, form);
     QFETCH(QStringList, labels);
-    const FormDescription& description = ::form(form.toLatin1().constData());
+    const FormDescription& description = formtest::form(form);
     QCOMPARE(description.pictures.size(), std::size_t(1));
     const PictureSpec& picture = description.pictures.front();
     QCOMPARE(picture.background, kWhite);
