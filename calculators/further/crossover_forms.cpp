@@ -8,6 +8,7 @@ namespace further {
 
 using namespace core;
 using calculators::buttonAtLeft;
+using calculators::rowTop;
 
 namespace {
 
@@ -191,7 +192,7 @@ const FormDescription& form24()
                          .labelName = labelName,
                          .label = label,
                          .role = Role::Result,
-                         .top = top + 135 + row * pitch,
+                         .top = rowTop(row, top + 135, pitch),
                          .bold = Choice::No};
     };
     static const FormDescription form{

@@ -1,11 +1,13 @@
 // The mains transformer window: three bands, the inputs, the power and core, the windings.
 #include "calculators/further/further_forms.h"
 #include "calculators/further/transformer.h"
+#include "calculators/layout.h"
 #include "core/numberrules.h"
 
 namespace further {
 
 using namespace core;
+using calculators::rowTop;
 
 bool computeForm16(Fields& f, Module1& reg)
 {
@@ -49,41 +51,33 @@ constexpr int kLine1 = kBand1 + 4 * kPitch - 15;
 constexpr int kBand2 = kLine1 + 105;
 constexpr int kLine2 = kBand2 + 2 * kPitch + 60;
 constexpr int kBand3 = kLine2 + 105;
+constexpr int kMeasuredTop = kBand2 + kPitch + 30;
 constexpr int kMeasuredField = 3420;
+constexpr int kButtonWidth = 1260;
 
-constexpr int band1(int row)
-{
-    return kBand1 + row * kPitch;
-}
-constexpr int band3(int row)
-{
-    return kBand3 + row * kPitch;
-}
+enum class Column { Left, Right };
 
-FieldSpec left(int text, std::string_view labelName, std::string_view label, Role role, int top)
+FieldSpec row(Column column, int text, std::string_view labelName, std::string_view label, Role role, int top)
 {
+    const bool left = column == Column::Left;
     return {.text = text,
             .labelName = labelName,
             .label = label,
             .role = role,
             .top = top,
-            .labelLeft = kLeftLabel,
-            .fieldLeft = kLeftField};
+            .labelLeft = left ? kLeftLabel : kRightLabel,
+            .fieldLeft = left ? kLeftField : kRightField};
 }
 
-FieldSpec right(int text, std::string_view labelName, std::string_view label, Role role, int top)
+FieldSpec input(Column column, int text, std::string_view labelName, std::string_view label, int row1)
 {
-    return {.text = text,
-            .labelName = labelName,
-            .label = label,
-            .role = role,
-            .top = top,
-            .labelLeft = kRightLabel,
-            .fieldLeft = kRightField};
+    return row(column, text, labelName, label, Role::Input, rowTop(row1, kBand1, kPitch));
 }
 
-FieldSpec band3Field(FieldSpec spec)
+// The windings' results, in the third band, with labels that are not bold.
+FieldSpec winding(Column column, int text, std::string_view labelName, std::string_view label, int row3)
 {
+    FieldSpec spec = row(column, text, labelName, label, Role::Result, rowTop(row3, kBand3, kPitch));
     spec.bold = Choice::No;
     return spec;
 }
@@ -99,39 +93,41 @@ const FormDescription& form16()
         .fieldWidth = kFieldWidth,
         .fields =
             {
-                left(1, "Label1(0)", "Netzspannung [V] :", Role::Input, band1(0)),
-                left(2, "Label1(1)", "Spannung-sek. 1 [V] :", Role::Input, band1(1)),
-                right(3, "Label1(2)", "Strom-sek. 1 [A] :", Role::Input, band1(1)),
-                left(4, "Label1(3)", "Spannung-sek. 2 [V] :", Role::Input, band1(2)),
-                right(5, "Label1(4)", "Strom-sek. 2 [A] :", Role::Input, band1(2)),
-                left(6, "Label1(5)", "Spannung-sek. 3 [V] :", Role::Input, band1(3)),
-                right(7, "Label1(6)", "Strom-sek. 3 [A] :", Role::Input, band1(3)),
+                input(Column::Left, 1, "Label1(0)", "Netzspannung [V] :", 0),
+                input(Column::Left, 2, "Label1(1)", "Spannung-sek. 1 [V] :", 1),
+                input(Column::Right, 3, "Label1(2)", "Strom-sek. 1 [A] :", 1),
+                input(Column::Left, 4, "Label1(3)", "Spannung-sek. 2 [V] :", 2),
+                input(Column::Right, 5, "Label1(4)", "Strom-sek. 2 [A] :", 2),
+                input(Column::Left, 6, "Label1(5)", "Spannung-sek. 3 [V] :", 3),
+                input(Column::Right, 7, "Label1(6)", "Strom-sek. 3 [A] :", 3),
 
-                left(8, "Label1(7)", "Leistung P [W] :", Role::Result, kBand2),
-                right(9, "Label1(8)", "Eisenquerschnitt [qcm] :", Role::Result, kBand2),
+                row(Column::Left, 8, "Label1(7)", "Leistung P [W] :", Role::Result, kBand2),
+                row(Column::Right, 9, "Label1(8)", "Eisenquerschnitt [qcm] :", Role::Result, kBand2),
                 {.text = 18,
                  .labelName = "Label1(9)",
                  .label = "gemess. Eisenquerschnitt [qcm]:",
                  .role = Role::Input,
-                 .top = kBand2 + kPitch + 30,
+                 .top = kMeasuredTop,
                  .bold = Choice::Yes,
                  .tabStop = Choice::No, // reached by the mouse or by the focus move after "Rechnen"
                  .labelLeft = kLeftLabel,
                  .fieldLeft = kMeasuredField},
 
-                band3Field(left(10, "Label1(10)", "Prim. Windungszahl :", Role::Result, band3(0))),
-                band3Field(right(11, "Label1(11)", "Drahtdurchm. [mm] :", Role::Result, band3(0))),
-                band3Field(left(12, "Label1(12)", "Sek. Windungszahl 1 :", Role::Result, band3(1))),
-                band3Field(right(13, "Label1(13)", "Drahtdurchm. [mm] :", Role::Result, band3(1))),
-                band3Field(left(14, "Label1(14)", "Sek. Windungszahl 2 :", Role::Result, band3(2))),
-                band3Field(right(15, "Label1(15)", "Drahtdurchm. [mm] :", Role::Result, band3(2))),
-                band3Field(left(16, "Label1(16)", "Sek. Windungszahl 3 :", Role::Result, band3(3))),
-                band3Field(right(17, "Label1(17)", "Drahtdurchm. [mm] :", Role::Result, band3(3))),
+                winding(Column::Left, 10, "Label1(10)", "Prim. Windungszahl :", 0),
+                winding(Column::Right, 11, "Label1(11)", "Drahtdurchm. [mm] :", 0),
+                winding(Column::Left, 12, "Label1(12)", "Sek. Windungszahl 1 :", 1),
+                winding(Column::Right, 13, "Label1(13)", "Drahtdurchm. [mm] :", 1),
+                winding(Column::Left, 14, "Label1(14)", "Sek. Windungszahl 2 :", 2),
+                winding(Column::Right, 15, "Label1(15)", "Drahtdurchm. [mm] :", 2),
+                winding(Column::Left, 16, "Label1(16)", "Sek. Windungszahl 3 :", 3),
+                winding(Column::Right, 17, "Label1(17)", "Drahtdurchm. [mm] :", 3),
             },
+        // "Rechnen" beside the measured core, centred on its row
         .buttons = {{"Command1",
                      "Rechnen",
                      Action::Compute,
-                     {kRightField + kFieldWidth - 1260, kBand2 + kPitch + 30 - 38, 1260, 360}}},
+                     {kRightField + kFieldWidth - kButtonWidth, kMeasuredTop - 38, kButtonWidth,
+                      calculators::kButtonHeight}}},
         .lines = {{"Line1", 0, kLine1, 6030, kLine1}, {"Line2", 0, kLine2, 6030, kLine2}},
         .compute = computeForm16,
         .focusAfterCompute = 18,
