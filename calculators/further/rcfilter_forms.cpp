@@ -89,7 +89,7 @@ constexpr auto kSketch = std::to_array<Shape>({
     line(kAxisX, kLevel07, kCorner, kLevel07),
     line(kCorner, kLevel07, kCorner, kAxisY),
     text("f", kCorner - 30, kAxisY + 30, 120, 180, kFrequencyFont),
-    text("0", kCorner + 30, kAxisY + 105, 120, 150, kIndexFont),
+    text("0", kCorner + 20, kAxisY + 105, 120, 150, kIndexFont),
     text("Grenzfrequenz", kCorner - 440, kAxisY + 225, 900, 150, kSketchFont),
     line(kAxisX, kLevel01, kAxisEnd, kLevel01),
     text("-20dB", kAxisEnd - 420, kLevel01 - 165, 420, 150, kSketchFont),
