@@ -18,14 +18,6 @@ bool resolve(core::Choice choice, bool automatic)
     return choice == core::Choice::Auto ? automatic : choice == core::Choice::Yes;
 }
 
-void setBackground(QWidget* widget, const QColor& colour)
-{
-    QPalette palette = widget->palette();
-    palette.setColor(QPalette::Window, colour);
-    widget->setPalette(palette);
-    widget->setAutoFillBackground(true);
-}
-
 QFont fontFor(const core::Font& spec, QFont font)
 {
     if (!spec.family.empty()) font.setFamily(qs(spec.family));
@@ -72,7 +64,7 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
     formFont.setStyleHint(QFont::SansSerif);
     formFont.setPointSizeF(8.25);
     setFont(formFont);
-    setBackground(this, toQColor(description.background));
+    fillBackground(this, toQColor(description.background));
 
     QWidget* previousStop = nullptr;
     auto chainTab = [&previousStop](QWidget* widget) {
@@ -94,7 +86,7 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
         core::Font labelFont = spec.labelFont;
         labelFont.bold = resolve(spec.bold, !input);
         label->setFont(fontFor(labelFont, formFont));
-        setBackground(label, toQColor(description.background));
+        fillBackground(label, toQColor(description.background));
         labels_.push_back(label);
 
         auto* edit = new QLineEdit(qs(spec.initialText), this);
@@ -118,7 +110,7 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
         label->setGeometry(toPixels(spec.rect));
         label->setFont(fontFor(spec.font, formFont));
         label->setAlignment((spec.centred ? Qt::AlignHCenter : Qt::AlignLeft) | Qt::AlignVCenter);
-        setBackground(label, toQColor(spec.ownBackground ? spec.background : description.background));
+        fillBackground(label, toQColor(spec.ownBackground ? spec.background : description.background));
         labels_.push_back(label);
     }
 
@@ -129,7 +121,7 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
         canvas->setFont(formFont);
         canvas->setAccessibleName(qs(spec.description));
         canvas->setAccessibleDescription(qs(spec.description));
-        setBackground(canvas, toQColor(spec.background));
+        fillBackground(canvas, toQColor(spec.background));
     }
 
     if (!description.lines.empty()) {
@@ -191,8 +183,8 @@ void FormWindow::setActiveChild(bool active)
 void FormWindow::setTint(const core::Colour& colour)
 {
     const QColor tint = toQColor(colour);
-    setBackground(this, tint);
-    for (QLabel* label : labels_) setBackground(label, tint);
+    fillBackground(this, tint);
+    for (QLabel* label : labels_) fillBackground(label, tint);
 }
 
 core::Fields FormWindow::readFields() const

@@ -7,6 +7,10 @@
 #include <QScreen>
 #include <functional>
 
+#include "shell/authorwindow.h"
+#include "shell/banner.h"
+#include "shell/examplewindow.h"
+#include "shell/instructions.h"
 #include "shell/placement.h"
 #include "shell/twips.h"
 #include "shell/windowmanager.h"
@@ -75,6 +79,10 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
     // Load step: the register's constants, flags and counters, then the size.
     reg_.startUp();
     windows_ = new WindowManager(area_, reg_, &MainWindow::screenTwips, this);
+    windows_->registerKind(QStringLiteral("Form20"), [] { return new StartBanner; });
+    windows_->registerKind(QStringLiteral("Form17"), [] { return new AuthorWindow; });
+    windows_->registerKind(QStringLiteral("Form18"), [this] { return new InstructionsWindow(*windows_); });
+    windows_->registerKind(QStringLiteral("Form19"), [] { return new ExampleWindow; });
     buildMenu();
 
     const core::TwipsRect outer = mainWindowGeometry(screenTwips());

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QPalette>
+#include <QWidget>
 
 namespace shell {
 
@@ -17,6 +18,14 @@ QColor toQColor(const core::Colour& colour)
     case core::SystemColour::None: break;
     }
     return toQColor(colour.rgb);
+}
+
+void fillBackground(QWidget* widget, const QColor& colour)
+{
+    QPalette palette = widget->palette();
+    palette.setColor(QPalette::Window, colour);
+    widget->setPalette(palette);
+    widget->setAutoFillBackground(true);
 }
 
 } // namespace shell

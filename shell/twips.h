@@ -7,6 +7,8 @@
 #include <QRect>
 #include <QSize>
 
+class QWidget;
+
 #include "core/formdescription.h"
 
 namespace shell {
@@ -34,5 +36,8 @@ inline core::TwipsSize toTwips(const QSize& s) { return {toTwips(s.width()), toT
 
 QColor toQColor(const core::Colour& colour);
 QColor toQColor(const core::Rgb& rgb);
+
+// Paints the widget's whole background in the colour (a window, label or picture area).
+void fillBackground(QWidget* widget, const QColor& colour);
 
 } // namespace shell

@@ -1,0 +1,38 @@
+// Form19: two worked examples of a loading coil and the coil that realises it,
+// printed each time the window becomes the active one.
+#pragma once
+
+#include <span>
+
+#include "shell/childform.h"
+
+namespace shell {
+
+class PrintSurface;
+
+struct ExampleLine {
+    bool bold;
+    const char* text;
+};
+
+// The lines one activation prints, in order.
+std::span<const ExampleLine> exampleLines();
+
+class ExampleWindow : public ChildForm {
+    Q_OBJECT
+public:
+    explicit ExampleWindow(QWidget* parent = nullptr);
+
+    QString kind() const override { return QStringLiteral("Form19"); }
+    core::Frame frame() const override { return core::Frame::Fixed; }
+    core::TwipsSize designClient() const override { return {4350, 5145}; }
+    void setActiveChild(bool active) override;
+
+    PrintSurface* picture() const { return picture_; }
+
+private:
+    PrintSurface* picture_;
+    bool active_ = false;
+};
+
+} // namespace shell

@@ -1,0 +1,115 @@
+#include "shell/instructions.h"
+
+#include <QListWidget>
+#include <QPushButton>
+#include <array>
+
+#include "shell/twips.h"
+#include "shell/windowmanager.h"
+
+namespace shell {
+namespace {
+
+constexpr core::TwipsRect kButtonRect{90, 90, 915, 285};
+constexpr core::TwipsRect kListRect{30, 510, 7635, 5325};
+constexpr core::Rgb kListBackground{192, 255, 192};
+
+// Bullet lines start with seven blanks, a hyphen and a blank; their continuation
+// lines with nine blanks, so the text of a paragraph lines up.
+constexpr std::array kEntries{
+    " 1. Programme:",
+    "",
+    "       - Die Berechnungsprogramme können einzeln in das Hauptfenster",
+    "         geholt oder, wie bei der 'Schwingkreis-Variation', als ganze,",
+    "         zusammenhängende Gruppe gestartet werden.",
+    "",
+    "       - Die 'Antennenspule - Variation' berechnet die Antennenspule",
+    "         einer verkürzten Viertelwellen-Antenne ('lambda / 4').",
+    "         Grundlage ist ein Fachbuch über kurze Antennen für den",
+    "         Kurzwellenbereich; die Formeln wurden für die Bereiche",
+    "         145 MHz und 435 MHz optimiert.",
+    "         Ist die für die elektrische Verlängerung nötige Induktivität",
+    "         berechnet, lassen sich Windungszahl und Durchmesser des",
+    "         Wickeldrahts für die vorgegebene Spulenlänge ermitteln.",
+    "         Bei gegebenen Spulenmaßen darf ein dünnerer Draht gewählt werden;",
+    "         das verbessert die Güte der Spule (Abstand zwischen den Windungen).",
+    "",
+    "       - Einige Rechner, z.B. die 'Koax-Impedanz', haben eine Taste 'Kopie',",
+    "         die weitere Kopien des Rechnerfensters erzeugt; so lassen sich",
+    "         Änderungen des Ergebnisses nebeneinander beobachten.",
+    "",
+    " 2. Benutzung der Eingabefelder:",
+    "",
+    "       - Eingabefeld-Wechsel mit TAB-Taste oder Maus-Klick",
+    "",
+    "       - Um Eingaben und Ergebnisse in weiteren Berechnungen zu",
+    "         verwenden, wechselt man in ein anderes Rechnerfenster und",
+    "         drückt dort 'Übernehmen'.",
+    "         Werte lassen sich auch anders übertragen: ein Eingabe- oder",
+    "         Ergebnisfeld markieren und mit der rechten Maustaste kopieren",
+    "         und einfügen, also über die Zwischenablage.",
+    "",
+    "       - Die Einheiten der Eingaben und Ergebnisse sind so gewählt,",
+    "         dass genau die oben genannten Variationen zusammenpassen.",
+    "",
+    "          ... viel Spaß !",
+    "",
+    "",
+    "",
+    "",
+    "",
+};
+
+} // namespace
+
+QStringList instructionEntries()
+{
+    QStringList entries;
+    for (const char* entry : kEntries)
+        entries << QString::fromUtf8(entry);
+    return entries;
+}
+
+InstructionsWindow::InstructionsWindow(WindowManager& windows, QWidget* parent) : ChildForm(parent), windows_(windows)
+{
+    setObjectName(kind());
+    setWindowTitle(QStringLiteral("  Anleitung"));
+    setFixedSize(toPixels(designClient()));
+    fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}));
+
+    exampleButton_ = new QPushButton(QStringLiteral("Beispiel"), this);
+    exampleButton_->setObjectName(QStringLiteral("Command1"));
+    exampleButton_->setGeometry(toPixels(kButtonRect));
+    exampleButton_->setAutoDefault(false);
+    connect(exampleButton_, &QPushButton::clicked, this, &InstructionsWindow::toggleExample);
+
+    list_ = new QListWidget(this);
+    list_->setObjectName(QStringLiteral("List1"));
+    list_->setGeometry(toPixels(kListRect));
+    list_->setAccessibleName(QStringLiteral("Anleitung"));
+    QPalette palette = list_->palette();
+    palette.setColor(QPalette::Base, toQColor(kListBackground));
+    list_->setPalette(palette);
+
+    // Load step: the list's font, then its entries.
+    QFont font(QStringLiteral("Arial"));
+    font.setPointSizeF(8.25);
+    font.setBold(false);
+    list_->setFont(font);
+    list_->addItems(instructionEntries());
+}
+
+void InstructionsWindow::toggleExample()
+{
+    core::Module1& reg = windows_.reg();
+    if (reg.beispielzeigt == 0) {
+        windows_.show(QStringLiteral("Form19"));
+        reg.beispielzeigt = 1;
+    } else {
+        // If the examples were closed some other way, this press only resets the flag.
+        windows_.close(QStringLiteral("Form19"));
+        reg.beispielzeigt = 0;
+    }
+}
+
+} // namespace shell
