@@ -58,14 +58,22 @@ const Glyph* glyphFor(char c)
 }
 
 // The printed lines. The contact lines are placeholders, not a real person's details.
+// clang-format off
 constexpr std::array<const char*, 12> kAuthorLines{
-    "", "",
-    "", "                    Max",
-    "", "       (Dr. M. Mustermann)",
-    "", "        Tel./Fax: 0000 / 000000",
-    "", "        E-Mail: autor@example.org",
-    "", "             -  Version V 1.09   - ",
+    "",
+    "",
+    "",
+    "                    Max",
+    "",
+    "       (Dr. M. Mustermann)",
+    "",
+    "        Tel./Fax: 0000 / 000000",
+    "",
+    "        E-Mail: x@example.org",
+    "",
+    "             -  Version V 1.09   - ",
 };
+// clang-format on
 
 // Shows a small bitmap enlarged to its place, pixel for pixel without blurring,
 // so that it stays crisp on scaled screens.

@@ -1,5 +1,6 @@
 #include "shell/examplewindow.h"
 
+#include <QStringList>
 #include <array>
 
 #include "shell/printsurface.h"
@@ -60,6 +61,10 @@ ExampleWindow::ExampleWindow(QWidget* parent) : ChildForm(parent)
     picture_->setObjectName(QStringLiteral("Picture1"));
     picture_->setGeometry(toPixels(kPictureRect));
     picture_->setAccessibleName(QStringLiteral("Beispiel"));
+    QStringList block;
+    for (const ExampleLine& line : kLines)
+        block << QString::fromUtf8(line.text).trimmed();
+    picture_->setAccessibleDescription(block.join('\n').trimmed());
     fillBackground(picture_, toQColor(core::kWhite));
 }
 
