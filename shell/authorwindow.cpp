@@ -69,7 +69,7 @@ constexpr std::array<const char*, 12> kAuthorLines{
     "",
     "        Tel./Fax: 0000 / 000000",
     "",
-    "        E-Mail: x@example.org",
+    "        E-Mail: max@example.org",
     "",
     "             -  Version V 1.09   - ",
 };
@@ -124,7 +124,10 @@ AuthorWindow::AuthorWindow(QWidget* parent) : ChildForm(parent)
     setObjectName(kind());
     setWindowTitle(QString());
     setFixedSize(toPixels(designClient()));
+    // The dialog font the calculator windows use too: 8.25 pt with Arial's metrics.
     QFont dialogFont = font();
+    dialogFont.setFamily(QStringLiteral("Arial"));
+    dialogFont.setStyleHint(QFont::SansSerif);
     dialogFont.setPointSizeF(8.25);
     setFont(dialogFont);
     fillBackground(this, toQColor(kBackground));

@@ -70,8 +70,9 @@ ExampleWindow::ExampleWindow(QWidget* parent) : ChildForm(parent)
 
 void ExampleWindow::setActiveChild(bool active)
 {
-    // Activation step. The print position is never reset, so a later activation prints
-    // below the block already there, past the visible area: the examples on view stay single.
+    // Activation step. The print position is never reset, and the 27 lines of a block
+    // reach past the visible bottom, so a later activation prints out of view below the
+    // first block: the examples on view stay single.
     if (active && !active_) {
         QFont font(QStringLiteral("Arial"));
         font.setPointSizeF(8.25);

@@ -1,10 +1,25 @@
 #include "shell/printsurface.h"
 
-#include <QFontMetrics>
+#include <QFontMetricsF>
 #include <QPaintEvent>
 #include <QPainter>
+#include <cmath>
 
 namespace shell {
+namespace {
+
+// A printed line is one text height: ascent and descent each rounded up to whole
+// pixels, as the usual toolkits measure it (13 pixels for Arial 8.25 pt).
+int ascentOf(const QFont& font)
+{
+    return int(std::ceil(QFontMetricsF(font).ascent()));
+}
+int textHeight(const QFont& font)
+{
+    return ascentOf(font) + int(std::ceil(QFontMetricsF(font).descent()));
+}
+
+} // namespace
 
 PrintSurface::PrintSurface(QWidget* parent) : QWidget(parent)
 {
@@ -19,7 +34,7 @@ QFont PrintSurface::lineFont(bool bold) const
 
 void PrintSurface::print(const QString& text, bool bold)
 {
-    const int height = QFontMetrics(lineFont(bold)).height();
+    const int height = textHeight(lineFont(bold));
     printed_.push_back({text, bold, printPosition_, height});
     printPosition_ += height;
     update(0, printed_.back().top, width(), height);
@@ -34,7 +49,7 @@ void PrintSurface::paintEvent(QPaintEvent* event)
         if (line.text.isEmpty() || line.top > dirty.bottom() || line.top + line.height <= dirty.top()) continue;
         const QFont font = lineFont(line.bold);
         painter.setFont(font);
-        painter.drawText(QPoint(0, line.top + QFontMetrics(font).ascent()), line.text);
+        painter.drawText(QPoint(0, line.top + ascentOf(font)), line.text);
     }
 }
 
