@@ -1,6 +1,7 @@
 #include "shell/authorwindow.h"
 
 #include <QPainter>
+#include <QStringList>
 #include <array>
 #include <string_view>
 
@@ -93,6 +94,14 @@ private:
     QImage image_;
 };
 
+QStringList authorLines()
+{
+    QStringList lines;
+    for (const char* line : kAuthorLines)
+        lines << QString::fromUtf8(line);
+    return lines;
+}
+
 } // namespace
 
 QImage callSignBitmap()
@@ -109,14 +118,6 @@ QImage callSignBitmap()
         left += kGlyphAdvance;
     }
     return image;
-}
-
-QStringList authorLines()
-{
-    QStringList lines;
-    for (const char* line : kAuthorLines)
-        lines << QString::fromUtf8(line);
-    return lines;
 }
 
 AuthorWindow::AuthorWindow(QWidget* parent) : ChildForm(parent)

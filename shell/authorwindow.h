@@ -3,7 +3,6 @@
 #pragma once
 
 #include <QImage>
-#include <QStringList>
 
 #include "shell/childform.h"
 
@@ -13,9 +12,6 @@ class PrintSurface;
 
 // The call sign between two asterisks, black on a light background, 57 x 19 pixels.
 QImage callSignBitmap();
-
-// The twelve lines the load step prints, blanks included.
-QStringList authorLines();
 
 class AuthorWindow : public ChildForm {
     Q_OBJECT

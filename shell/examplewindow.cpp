@@ -11,6 +11,11 @@ namespace {
 
 constexpr core::TwipsRect kPictureRect{60, 60, 4215, 5025};
 
+struct ExampleLine {
+    bool bold;
+    const char* text;
+};
+
 // The results are those of the loading-coil and coil-turns calculators for these
 // inputs; they are text here, not computed. The blanks line up the equals signs.
 constexpr std::array kLines{
@@ -44,11 +49,6 @@ constexpr std::array kLines{
 };
 
 } // namespace
-
-std::span<const ExampleLine> exampleLines()
-{
-    return kLines;
-}
 
 ExampleWindow::ExampleWindow(QWidget* parent) : ChildForm(parent)
 {

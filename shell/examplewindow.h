@@ -2,21 +2,11 @@
 // printed each time the window becomes the active one.
 #pragma once
 
-#include <span>
-
 #include "shell/childform.h"
 
 namespace shell {
 
 class PrintSurface;
-
-struct ExampleLine {
-    bool bold;
-    const char* text;
-};
-
-// The lines one activation prints, in order.
-std::span<const ExampleLine> exampleLines();
 
 class ExampleWindow : public ChildForm {
     Q_OBJECT

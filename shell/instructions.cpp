@@ -77,26 +77,26 @@ InstructionsWindow::InstructionsWindow(WindowManager& windows, QWidget* parent) 
     setFixedSize(toPixels(designClient()));
     fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}));
 
-    exampleButton_ = new QPushButton(QStringLiteral("Beispiel"), this);
-    exampleButton_->setObjectName(QStringLiteral("Command1"));
-    exampleButton_->setGeometry(toPixels(kButtonRect));
-    exampleButton_->setAutoDefault(false);
-    connect(exampleButton_, &QPushButton::clicked, this, &InstructionsWindow::toggleExample);
+    auto* exampleButton = new QPushButton(QStringLiteral("Beispiel"), this);
+    exampleButton->setObjectName(QStringLiteral("Command1"));
+    exampleButton->setGeometry(toPixels(kButtonRect));
+    exampleButton->setAutoDefault(false);
+    connect(exampleButton, &QPushButton::clicked, this, &InstructionsWindow::toggleExample);
 
-    list_ = new QListWidget(this);
-    list_->setObjectName(QStringLiteral("List1"));
-    list_->setGeometry(toPixels(kListRect));
-    list_->setAccessibleName(QStringLiteral("Anleitung"));
-    QPalette palette = list_->palette();
+    auto* list = new QListWidget(this);
+    list->setObjectName(QStringLiteral("List1"));
+    list->setGeometry(toPixels(kListRect));
+    list->setAccessibleName(QStringLiteral("Anleitung"));
+    QPalette palette = list->palette();
     palette.setColor(QPalette::Base, toQColor(kListBackground));
-    list_->setPalette(palette);
+    list->setPalette(palette);
 
     // Load step: the list's font, then its entries.
     QFont font(QStringLiteral("Arial"));
     font.setPointSizeF(8.25);
     font.setBold(false);
-    list_->setFont(font);
-    list_->addItems(instructionEntries());
+    list->setFont(font);
+    list->addItems(instructionEntries());
 }
 
 void InstructionsWindow::toggleExample()
