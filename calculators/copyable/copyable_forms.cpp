@@ -86,13 +86,12 @@ bool computeForm25(Fields& f, Module1&)
 
 namespace {
 
-constexpr int kLabelLeft = 120;
 constexpr int kCopyButtonHeight = 285;
 
 // "Rechnen" under the label column, "Kopie" flush with the right edge of the fields.
-std::vector<ButtonSpec> computeAndCopyButtons(int top, int fieldRight)
+std::vector<ButtonSpec> computeAndCopyButtons(int top, int labelLeft, int fieldRight)
 {
-    return {{"Command1", "Rechnen", Action::Compute, {kLabelLeft, top, 1000, kCopyButtonHeight}},
+    return {{"Command1", "Rechnen", Action::Compute, {labelLeft, top, 1000, kCopyButtonHeight}},
             {"Command2", "Kopie", Action::Copy, {fieldRight - 585, top, 585, kCopyButtonHeight}}};
 }
 
@@ -107,7 +106,7 @@ const FormDescription& form12()
             {{.text = 1, .labelName = "Label1(0)", .label = "Durchm. außen [mm] :", .top = 240},
              {.text = 2, .labelName = "Label1(1)", .label = "Durchm. innen [mm] :", .top = 660},
              {.text = 3, .labelName = "Label1(2)", .label = "Impedanz [Ohm] :", .role = Role::Result, .top = 1080}},
-        .buttons = computeAndCopyButtons(1560, 1980 + 900),
+        .buttons = computeAndCopyButtons(1560, 120, 2100 + 780),
         .compute = computeForm12,
         .copyCounter = &Module1::kopien_koax,
     };
@@ -139,7 +138,7 @@ const FormDescription& form13()
               .label = "Faktor               :",
               .role = Role::Result,
               .top = 1920}},
-        .buttons = computeAndCopyButtons(2340, 2160 + 1005),
+        .buttons = computeAndCopyButtons(2340, 120, 2340 + 840),
         .labels = {{.name = "Label2",
                     .text = "Kupfer",
                     .rect = {1320, kDividerTop, 720, kDividerHeight},
@@ -160,8 +159,8 @@ const FormDescription& form21()
         .caption = "Drahtquerschnitt / zul. Strom [A] ",
         .client = {3240, 2550},
         .frame = Frame::NoClose,
-        .fieldLeft = 2100,
-        .fieldWidth = 1020,
+        .fieldLeft = 2220,
+        .fieldWidth = 900,
         .fields =
             {{.text = 1,
               .labelName = "Label1(0)",
@@ -176,7 +175,7 @@ const FormDescription& form21()
               .label = "zulässiger Strom [A] :",
               .role = Role::Result,
               .top = 1500}},
-        .buttons = computeAndCopyButtons(1980, 2100 + 1020),
+        .buttons = computeAndCopyButtons(1980, 120, 2220 + 900),
         .compute = computeForm21,
         .copyCounter = &Module1::kopien_draht,
     };
@@ -197,8 +196,9 @@ const FormDescription& form22()
         .caption = "Widerstand parallel",
         .client = {2880, 2985},
         .frame = Frame::NoClose,
-        .fieldLeft = 1860,
-        .fieldWidth = 900,
+        .labelLeft = 90,
+        .fieldLeft = 2040,
+        .fieldWidth = 750,
         .fields = {{.text = 1, .labelName = "Label1(0)", .label = "R1 [ (k)Ohm ] :", .top = resistorRow(0)},
                    {.text = 2, .labelName = "Label1(1)", .label = "R2 [ (k)Ohm ] :", .top = resistorRow(1)},
                    {.text = 3, .labelName = "Label1(2)", .label = "R3 [ (k)Ohm ] :", .top = resistorRow(2)},
@@ -209,7 +209,7 @@ const FormDescription& form22()
                     .label = "R parallel [ (k)Ohm]:",
                     .role = Role::Result,
                     .top = resistorRow(4) + 600}},
-        .buttons = computeAndCopyButtons(2580, 1860 + 900),
+        .buttons = computeAndCopyButtons(2580, 90, 2040 + 750),
         .compute = computeForm22,
         .copyCounter = &Module1::kopien_widpara,
     };
@@ -231,7 +231,7 @@ const FormDescription& form25()
              // Veff is the upper result row although its field is Text4.
              {.text = 4, .labelName = "Label1(2)", .label = "Spannung [ Veff ] :", .role = Role::Result, .top = 1080},
              {.text = 3, .labelName = "Label1(3)", .label = "Leistung [ W ] :", .role = Role::Result, .top = 1500}},
-        .buttons = computeAndCopyButtons(1980, 2160 + 1005),
+        .buttons = computeAndCopyButtons(1980, 120, 2160 + 1005),
         .compute = computeForm25,
         .copyCounter = &Module1::kopien_leistung,
     };
