@@ -102,6 +102,8 @@ const FormDescription& form12()
         .caption = "Koax - Impedanz",
         .client = {3015, 2100},
         .frame = Frame::NoClose,
+        .fieldLeft = 2100,
+        .fieldWidth = 780,
         .fields =
             {{.text = 1, .labelName = "Label1(0)", .label = "Durchm. außen [mm] :", .top = 240},
              {.text = 2, .labelName = "Label1(1)", .label = "Durchm. innen [mm] :", .top = 660},
@@ -126,8 +128,8 @@ const FormDescription& form13()
         .caption = "Skin - Effekt",
         .client = {3285, 2700},
         .frame = Frame::NoClose,
-        .fieldLeft = 2160,
-        .fieldWidth = 1005,
+        .fieldLeft = 2340,
+        .fieldWidth = 840,
         .fields =
             {{.text = 1, .labelName = "Label1(0)", .label = "Frequenz [MHz] :", .top = 120},
              {.text = 2, .labelName = "Label1(1)", .label = "Durchmesser [mm] :", .top = 480},
