@@ -6,6 +6,7 @@
 #include "calculators/catalog.h"
 #include "calculators/copyable/coax_skin.h"
 #include "calculators/copyable/wire_resistor_power.h"
+#include "calculators/layout.h"
 #include "core/numberrules.h"
 
 namespace copyable {
@@ -89,10 +90,10 @@ namespace {
 constexpr int kCopyButtonHeight = 285;
 
 // "Rechnen" under the label column, "Kopie" flush with the right edge of the fields.
-std::vector<ButtonSpec> computeAndCopyButtons(int top, int labelLeft, int fieldRight)
+std::vector<ButtonSpec> computeAndCopyButtons(int top, int fieldRight)
 {
-    return {{"Command1", "Rechnen", Action::Compute, {labelLeft, top, 1000, kCopyButtonHeight}},
-            {"Command2", "Kopie", Action::Copy, {fieldRight - 585, top, 585, kCopyButtonHeight}}};
+    return {calculators::buttonAtLeft("Command1", "Rechnen", Action::Compute, top, 1000, kCopyButtonHeight),
+            calculators::buttonAtRight("Command2", "Kopie", Action::Copy, top, fieldRight, 585, kCopyButtonHeight)};
 }
 
 const FormDescription& form12()
@@ -108,7 +109,7 @@ const FormDescription& form12()
             {{.text = 1, .labelName = "Label1(0)", .label = "Durchm. außen [mm] :", .top = 240},
              {.text = 2, .labelName = "Label1(1)", .label = "Durchm. innen [mm] :", .top = 660},
              {.text = 3, .labelName = "Label1(2)", .label = "Impedanz [Ohm] :", .role = Role::Result, .top = 1080}},
-        .buttons = computeAndCopyButtons(1560, 120, 2100 + 780),
+        .buttons = computeAndCopyButtons(1560, 2100 + 780),
         .compute = computeForm12,
         .copyCounter = &Module1::kopien_koax,
     };
@@ -140,7 +141,7 @@ const FormDescription& form13()
               .label = "Faktor               :",
               .role = Role::Result,
               .top = 1920}},
-        .buttons = computeAndCopyButtons(2340, 120, 2340 + 840),
+        .buttons = computeAndCopyButtons(2340, 2340 + 840),
         .labels = {{.name = "Label2",
                     .text = "Kupfer",
                     .rect = {1320, kDividerTop, 720, kDividerHeight},
@@ -177,7 +178,7 @@ const FormDescription& form21()
               .label = "zulässiger Strom [A] :",
               .role = Role::Result,
               .top = 1500}},
-        .buttons = computeAndCopyButtons(1980, 120, 2220 + 900),
+        .buttons = computeAndCopyButtons(1980, 2220 + 900),
         .compute = computeForm21,
         .copyCounter = &Module1::kopien_draht,
     };
@@ -198,7 +199,6 @@ const FormDescription& form22()
         .caption = "Widerstand parallel",
         .client = {2880, 2985},
         .frame = Frame::NoClose,
-        .labelLeft = 90,
         .fieldLeft = 2040,
         .fieldWidth = 750,
         .fields = {{.text = 1, .labelName = "Label1(0)", .label = "R1 [ (k)Ohm ] :", .top = resistorRow(0)},
@@ -211,7 +211,7 @@ const FormDescription& form22()
                     .label = "R parallel [ (k)Ohm]:",
                     .role = Role::Result,
                     .top = resistorRow(4) + 600}},
-        .buttons = computeAndCopyButtons(2580, 90, 2040 + 750),
+        .buttons = computeAndCopyButtons(2580, 2040 + 750),
         .compute = computeForm22,
         .copyCounter = &Module1::kopien_widpara,
     };
@@ -233,7 +233,7 @@ const FormDescription& form25()
              // Veff is the upper result row although its field is Text4.
              {.text = 4, .labelName = "Label1(2)", .label = "Spannung [ Veff ] :", .role = Role::Result, .top = 1080},
              {.text = 3, .labelName = "Label1(3)", .label = "Leistung [ W ] :", .role = Role::Result, .top = 1500}},
-        .buttons = computeAndCopyButtons(1980, 120, 2160 + 1005),
+        .buttons = computeAndCopyButtons(1980, 2160 + 1005),
         .compute = computeForm25,
         .copyCounter = &Module1::kopien_leistung,
     };

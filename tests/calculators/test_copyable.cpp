@@ -10,37 +10,17 @@
 #include "calculators/copyable/coax_skin.h"
 #include "calculators/copyable/copy.h"
 #include "core/numberrules.h"
+#include "formtest.h"
 
 using namespace core;
 
+using namespace formtest;
+
 namespace {
-
-Fields fieldsOf(const QStringList& texts)
-{
-    Fields fields;
-    for (int i = 0; i < texts.size(); ++i)
-        fields[i + 1] = texts[i].toStdString();
-    return fields;
-}
-
-QStringList textsOf(const Fields& fields, qsizetype count)
-{
-    QStringList texts;
-    for (int i = 1; i <= count; ++i)
-        texts << QString::fromStdString(fields[i]);
-    return texts;
-}
 
 QString qs(std::string_view s)
 {
     return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
-
-Module1 freshRegister()
-{
-    Module1 reg;
-    reg.startUp();
-    return reg;
 }
 
 bool quantitySlotsEmpty(const Module1& reg)
@@ -49,13 +29,6 @@ bool quantitySlotsEmpty(const Module1& reg)
                       &Module1::durchm, &Module1::windg, &Module1::bmass, &Module1::strahldm})
         if (!(reg.*slot).empty()) return false;
     return true;
-}
-
-const FormDescription& form(const char* name)
-{
-    const FormDescription* description = calculators::findForm(name);
-    Q_ASSERT(description);
-    return *description;
 }
 
 } // namespace
@@ -195,8 +168,8 @@ void TestCopyable::compute()
     QFETCH(bool, ran);
     Module1 reg = freshRegister();
     Fields fields = fieldsOf(before);
-    QCOMPARE(::form(form.toLatin1().constData()).compute(fields, reg), ran);
-    QCOMPARE(textsOf(fields, after.size()), after);
+    QCOMPARE(formtest::form(form).compute(fields, reg), ran);
+    QCOMPARE(textsFrom(fields, 1, int(after.size())), after);
     // Only the skin effect and the wire store into the register, and only their inputs.
     if (form != "Form13" && form != "Form21") QVERIFY(quantitySlotsEmpty(reg));
 }
@@ -267,11 +240,11 @@ void TestCopyable::parallelOverflowKeepsTheResult()
     Module1 reg = freshRegister();
     Fields fields = fieldsOf({"1E150", "1E150", "1E150", "", "", "old"});
     form("Form22").compute(fields, reg);
-    QCOMPARE(QString::fromStdString(fields[6]), QString("old"));
+    QCOMPARE(text(fields, 6), QString("old"));
 
     fields = fieldsOf({"1E150", "1E150", "", "", "", "old"});
     QVERIFY(form("Form22").compute(fields, reg));
-    QCOMPARE(QString::fromStdString(fields[6]), QString(" 5E+149"));
+    QCOMPARE(text(fields, 6), QString(" 5E+149"));
 }
 
 void TestCopyable::copyOffset_data()
@@ -348,7 +321,7 @@ void TestCopyable::descriptions()
     QFETCH(int, height);
     QFETCH(QString, counter);
     QFETCH(QStringList, rows);
-    const FormDescription& f = form(name.toLatin1().constData());
+    const FormDescription& f = form(name);
     QCOMPARE(qs(f.caption), caption);
     QCOMPARE(f.client, (TwipsSize{width, height}));
     QCOMPARE(f.frame, Frame::NoClose);

@@ -9,6 +9,7 @@
 #include <QtTest>
 #include <functional>
 
+#include "guitest.h"
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/twips.h"
@@ -17,33 +18,12 @@
 using shell::FormWindow;
 using shell::MainWindow;
 using shell::WindowManager;
+using namespace guitest;
 
 namespace {
 
 const QColor kBackground(255, 224, 192);
 const QColor kTint(190, 160, 110);
-
-FormWindow* formOf(QMdiSubWindow* sub)
-{
-    return sub ? qobject_cast<FormWindow*>(sub->widget()) : nullptr;
-}
-
-void type(FormWindow* form, int text, const QString& value)
-{
-    QLineEdit* edit = form->field(text);
-    edit->clear();
-    QTest::keyClicks(edit, value);
-}
-
-void press(FormWindow* form, const QString& button)
-{
-    QTest::mouseClick(form->button(button), Qt::LeftButton);
-}
-
-QString read(FormWindow* form, int text)
-{
-    return form->field(text)->text();
-}
 
 // A position after a move in twips, as the screen shows it: on the grid of whole pixels.
 int onPixelGrid(long twips)
