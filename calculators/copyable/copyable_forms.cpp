@@ -1,10 +1,255 @@
+#include "calculators/copyable/copyable_forms.h"
+
+#include <array>
+#include <cstddef>
+
 #include "calculators/catalog.h"
+#include "calculators/copyable/coax_skin.h"
+#include "calculators/copyable/wire_resistor_power.h"
+#include "calculators/layout.h"
+#include "core/numberrules.h"
+
+namespace copyable {
+
+using namespace core;
+
+bool computeForm12(Fields& f, Module1&)
+{
+    const double outer = parseField(f[1]);
+    const double inner = parseField(f[2]);
+    if (!positiveGuard({outer, inner})) return false;
+    showTruncated(f[3], coaxImpedance(outer, inner), 1);
+    return true;
+}
+
+bool computeForm13(Fields& f, Module1& reg)
+{
+    // Both inputs go into the register whatever they are, before the guard.
+    reg.freq.store(parseField(f[1]));
+    reg.durchm.store(parseField(f[2]));
+    const double frequency = reg.freq.value();
+    const double diameter = reg.durchm.value();
+    if (!positiveGuard({frequency, diameter})) return false;
+
+    const double factor = skinFactor(skinParameter(frequency, diameter));
+    const double dc = copperResistancePerMetre(diameter, reg.pi.value());
+    const double skin = copperResistancePerMetre(diameter, reg.pi.value()) * factor;
+    showTruncated(f[3], dc, 3);
+    showTruncated(f[4], skin, 3);
+    showUntruncated(f[5], resistanceRatio(skin, dc));
+    return true;
+}
+
+bool computeForm21(Fields& f, Module1& reg)
+{
+    const double density = parseField(f[1]);
+    reg.durchm.store(parseField(f[2])); // stored whatever it is, before the guard
+    const double diameter = reg.durchm.value();
+    if (!positiveGuard({diameter, density})) return false;
+
+    const double area = wireCrossSection(diameter, reg.pi.value());
+    showTruncated(f[3], area, 2);
+    showTruncated(f[4], density * area, 2); // from the full cross-section, not the one shown
+    return true;
+}
+
+bool computeForm22(Fields& f, Module1&)
+{
+    std::array<Slot, 5> r;
+    for (std::size_t i = 0; i < r.size(); ++i)
+        r[i] = takeOrClear(f[int(i) + 1]);
+    if (r[0].empty() || r[1].empty()) return false;
+
+    // Only an unbroken run from R1 counts: a value after an empty field takes no part.
+    std::array<double, 5> values{};
+    std::size_t count = 0;
+    while (count < r.size() && !r[count].empty()) {
+        values[count] = r[count].value();
+        ++count;
+    }
+    // Each shorter run's result would be overwritten at once; only the full run is shown,
+    // so that a run that overflows never leaves a shorter run's result standing.
+    showTruncated(f[6], parallelResistance(std::span<const double>(values.data(), count)), 3);
+    return true;
+}
+
+bool computeForm25(Fields& f, Module1&)
+{
+    const double load = parseField(f[1]);
+    const double peakToPeak = parseField(f[2]);
+    if (!positiveGuard({load, peakToPeak})) return false;
+
+    const double effective = effectiveVoltage(peakToPeak);
+    showTruncated(f[3], loadPower(effective, load), 2);
+    showTruncated(f[4], effective, 2);
+    return true;
+}
+
+namespace {
+
+constexpr int kCopyButtonHeight = 285;
+
+// "Rechnen" under the label column, "Kopie" flush with the right edge of the fields.
+std::vector<ButtonSpec> computeAndCopyButtons(int top, int fieldRight)
+{
+    return {calculators::buttonAtLeft("Command1", "Rechnen", Action::Compute, top, 1000, kCopyButtonHeight),
+            calculators::buttonAtRight("Command2", "Kopie", Action::Copy, top, fieldRight, 585, kCopyButtonHeight)};
+}
+
+const FormDescription& form12()
+{
+    static const FormDescription form{
+        .name = "Form12",
+        .caption = "Koax - Impedanz",
+        .client = {3015, 2100},
+        .frame = Frame::NoClose,
+        .fieldLeft = 2100,
+        .fieldWidth = 780,
+        .fields =
+            {{.text = 1, .labelName = "Label1(0)", .label = "Durchm. außen [mm] :", .top = 240},
+             {.text = 2, .labelName = "Label1(1)", .label = "Durchm. innen [mm] :", .top = 660},
+             {.text = 3, .labelName = "Label1(2)", .label = "Impedanz [Ohm] :", .role = Role::Result, .top = 1080}},
+        .buttons = computeAndCopyButtons(1560, 2100 + 780),
+        .compute = computeForm12,
+        .copyCounter = &Module1::kopien_koax,
+    };
+    return form;
+}
+
+// The divider "Kupfer" between inputs and results: a caption between two short lines
+// drawn through its middle.
+constexpr int kDividerTop = 840;
+constexpr int kDividerHeight = 240;
+constexpr int kDividerMiddle = kDividerTop + kDividerHeight / 2;
+
+const FormDescription& form13()
+{
+    static const FormDescription form{
+        .name = "Form13",
+        .caption = "Skin - Effekt",
+        .client = {3285, 2700},
+        .frame = Frame::NoClose,
+        .fieldLeft = 2340,
+        .fieldWidth = 840,
+        .fields =
+            {{.text = 1, .labelName = "Label1(0)", .label = "Frequenz [MHz] :", .top = 120},
+             {.text = 2, .labelName = "Label1(1)", .label = "Durchmesser [mm] :", .top = 480},
+             {.text = 3, .labelName = "Label1(2)", .label = "R (0MHz/DC) [Ohm/m] :", .role = Role::Result, .top = 1200},
+             {.text = 4, .labelName = "Label1(3)", .label = "R - Skin  [Ohm/m] :", .role = Role::Result, .top = 1560},
+             {.text = 5,
+              .labelName = "Label1(4)",
+              .label = "Faktor               :",
+              .role = Role::Result,
+              .top = 1920}},
+        .buttons = computeAndCopyButtons(2340, 2340 + 840),
+        .labels = {{.name = "Label2",
+                    .text = "Kupfer",
+                    .rect = {1320, kDividerTop, 720, kDividerHeight},
+                    .font = {"Arial", 8.25, false},
+                    .centred = true}},
+        .lines = {{"Line1", 540, kDividerMiddle, 960, kDividerMiddle},
+                  {"Line2", 2400, kDividerMiddle, 2940, kDividerMiddle}},
+        .compute = computeForm13,
+        .copyCounter = &Module1::kopien_skin,
+    };
+    return form;
+}
+
+const FormDescription& form21()
+{
+    static const FormDescription form{
+        .name = "Form21",
+        .caption = "Drahtquerschnitt / zul. Strom [A] ",
+        .client = {3240, 2550},
+        .frame = Frame::NoClose,
+        .fieldLeft = 2220,
+        .fieldWidth = 900,
+        .fields =
+            {{.text = 1,
+              .labelName = "Label1(0)",
+              .label = "Stromdichte [A/qmm] :",
+              .top = 240,
+              .tabStop = Choice::No,
+              .initialText = "3"},
+             {.text = 2, .labelName = "Label1(1)", .label = "Durchmesser [mm] :", .top = 660},
+             {.text = 3, .labelName = "Label1(2)", .label = "Querschnitt [qmm] :", .role = Role::Result, .top = 1080},
+             {.text = 4,
+              .labelName = "Label1(3)",
+              .label = "zulässiger Strom [A] :",
+              .role = Role::Result,
+              .top = 1500}},
+        .buttons = computeAndCopyButtons(1980, 2220 + 900),
+        .compute = computeForm21,
+        .copyCounter = &Module1::kopien_draht,
+    };
+    return form;
+}
+
+// Five input rows close together, the result row apart under a wider gap.
+constexpr int kResistorPitch = 360;
+constexpr int resistorRow(int row)
+{
+    return 120 + row * kResistorPitch;
+}
+
+const FormDescription& form22()
+{
+    static const FormDescription form{
+        .name = "Form22",
+        .caption = "Widerstand parallel",
+        .client = {2880, 2985},
+        .frame = Frame::NoClose,
+        .fieldLeft = 2040,
+        .fieldWidth = 750,
+        .fields = {{.text = 1, .labelName = "Label1(0)", .label = "R1 [ (k)Ohm ] :", .top = resistorRow(0)},
+                   {.text = 2, .labelName = "Label1(1)", .label = "R2 [ (k)Ohm ] :", .top = resistorRow(1)},
+                   {.text = 3, .labelName = "Label1(2)", .label = "R3 [ (k)Ohm ] :", .top = resistorRow(2)},
+                   {.text = 4, .labelName = "Label1(3)", .label = "R4 [ (k)Ohm ] :", .top = resistorRow(3)},
+                   {.text = 5, .labelName = "Label1(4)", .label = "R5 [ (k)Ohm ] :", .top = resistorRow(4)},
+                   {.text = 6,
+                    .labelName = "Label1(5)",
+                    .label = "R parallel [ (k)Ohm]:",
+                    .role = Role::Result,
+                    .top = resistorRow(4) + 600}},
+        .buttons = computeAndCopyButtons(2580, 2040 + 750),
+        .compute = computeForm22,
+        .copyCounter = &Module1::kopien_widpara,
+    };
+    return form;
+}
+
+const FormDescription& form25()
+{
+    static const FormDescription form{
+        .name = "Form25",
+        .caption = "Leistung ( Vpp )",
+        .client = {3285, 2430},
+        .frame = Frame::NoClose,
+        .fieldLeft = 2160,
+        .fieldWidth = 1005,
+        .fields =
+            {{.text = 1, .labelName = "Label1(0)", .label = "Lastwiderstand [Ohm] :", .top = 240},
+             {.text = 2, .labelName = "Label1(1)", .label = "Spannung  [ Vpp ] :", .top = 660},
+             // Veff is the upper result row although its field is Text4.
+             {.text = 4, .labelName = "Label1(2)", .label = "Spannung [ Veff ] :", .role = Role::Result, .top = 1080},
+             {.text = 3, .labelName = "Label1(3)", .label = "Leistung [ W ] :", .role = Role::Result, .top = 1500}},
+        .buttons = computeAndCopyButtons(1980, 2160 + 1005),
+        .compute = computeForm25,
+        .copyCounter = &Module1::kopien_leistung,
+    };
+    return form;
+}
+
+} // namespace
+} // namespace copyable
 
 namespace calculators {
 
 FormList copyableForms()
 {
-    return {};
+    static const core::FormDescription* const forms[] = {&copyable::form12(), &copyable::form13(), &copyable::form21(),
+                                                         &copyable::form22(), &copyable::form25()};
+    return forms;
 }
 
 } // namespace calculators

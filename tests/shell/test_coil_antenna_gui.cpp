@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "guitest.h"
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/shapecanvas.h"
@@ -16,32 +17,7 @@
 
 using shell::FormWindow;
 using shell::MainWindow;
-
-namespace {
-
-FormWindow* formOf(QMdiSubWindow* sub)
-{
-    return sub ? qobject_cast<FormWindow*>(sub->widget()) : nullptr;
-}
-
-void type(FormWindow* form, int text, const QString& value)
-{
-    QLineEdit* edit = form->field(text);
-    edit->clear();
-    QTest::keyClicks(edit, value);
-}
-
-void press(FormWindow* form, const QString& button)
-{
-    QTest::mouseClick(form->button(button), Qt::LeftButton);
-}
-
-QString read(FormWindow* form, int text)
-{
-    return form->field(text)->text();
-}
-
-} // namespace
+using namespace guitest;
 
 class TestCoilAntennaGui : public QObject {
     Q_OBJECT

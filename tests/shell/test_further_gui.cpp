@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "guitest.h"
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/shapecanvas.h"
@@ -16,13 +17,9 @@
 
 using shell::FormWindow;
 using shell::MainWindow;
+using guitest::formOf;
 
 namespace {
-
-FormWindow* formOf(QMdiSubWindow* sub)
-{
-    return sub ? qobject_cast<FormWindow*>(sub->widget()) : nullptr;
-}
 
 QWidget* focused()
 {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QtTest>
 
+#include "guitest.h"
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/placement.h"
@@ -16,6 +17,7 @@
 
 using shell::FormWindow;
 using shell::MainWindow;
+using namespace guitest;
 
 namespace {
 
@@ -23,22 +25,6 @@ QAction* menuEntry(MainWindow& window, const QString& name)
 {
     return window.findChild<QAction*>(name);
 }
-
-FormWindow* formOf(QMdiSubWindow* sub) { return sub ? qobject_cast<FormWindow*>(sub->widget()) : nullptr; }
-
-void type(FormWindow* form, int text, const QString& value)
-{
-    QLineEdit* edit = form->field(text);
-    edit->clear();
-    QTest::keyClicks(edit, value);
-}
-
-void press(FormWindow* form, const QString& button)
-{
-    QTest::mouseClick(form->button(button), Qt::LeftButton);
-}
-
-QString read(FormWindow* form, int text) { return form->field(text)->text(); }
 
 } // namespace
 

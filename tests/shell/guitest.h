@@ -1,0 +1,36 @@
+// Driving a calculator window through its widgets, as a user does.
+#pragma once
+
+#include <QLineEdit>
+#include <QMdiSubWindow>
+#include <QPushButton>
+#include <QtTest>
+
+#include "shell/formwindow.h"
+
+namespace guitest {
+
+inline shell::FormWindow* formOf(QMdiSubWindow* sub)
+{
+    return sub ? qobject_cast<shell::FormWindow*>(sub->widget()) : nullptr;
+}
+
+// Replaces a field's text by typing.
+inline void type(shell::FormWindow* form, int text, const QString& value)
+{
+    QLineEdit* edit = form->field(text);
+    edit->clear();
+    QTest::keyClicks(edit, value);
+}
+
+inline void press(shell::FormWindow* form, const QString& button)
+{
+    QTest::mouseClick(form->button(button), Qt::LeftButton);
+}
+
+inline QString read(shell::FormWindow* form, int text)
+{
+    return form->field(text)->text();
+}
+
+} // namespace guitest
