@@ -44,6 +44,7 @@ void TestCoilAntennaGui::init()
 {
     window_ = new MainWindow;
     window_->show();
+    window_->activateWindow(); // Xvfb without a window manager does not activate on show
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 

@@ -88,6 +88,7 @@ void TestCopy::init()
 {
     window_ = new MainWindow;
     window_->show();
+    window_->activateWindow(); // Xvfb without a window manager does not activate on show
     QVERIFY(QTest::qWaitForWindowActive(window_));
     window_->windows().clearDesktop(); // the start banner
 }

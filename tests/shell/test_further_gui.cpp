@@ -78,6 +78,7 @@ void TestFurtherGui::init()
 {
     window_ = new MainWindow;
     window_->show();
+    window_->activateWindow(); // Xvfb without a window manager does not activate on show
     QVERIFY(QTest::qWaitForWindowActive(window_));
     window_->windows().clearDesktop(); // the start banner
 }

@@ -97,6 +97,7 @@ void TestHelpWindows::init()
 {
     window_ = new MainWindow;
     window_->show();
+    window_->activateWindow(); // Xvfb without a window manager does not activate on show
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 

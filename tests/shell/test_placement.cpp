@@ -70,6 +70,7 @@ void TestPlacement::init()
 {
     window_ = new MainWindow;
     window_->show();
+    window_->activateWindow(); // Xvfb without a window manager does not activate on show
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 

@@ -58,6 +58,7 @@ void TestShell::init()
 {
     window_ = new MainWindow;
     window_->show();
+    window_->activateWindow(); // Xvfb without a window manager does not activate on show
     QVERIFY(QTest::qWaitForWindowActive(window_));
 }
 

@@ -58,6 +58,7 @@ void TestWorkedExamples::examplesAgree()
     QFETCH(int, firstLine);
     shell::MainWindow window;
     window.show();
+    window.activateWindow(); // Xvfb without a window manager does not activate on show
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     QMdiSubWindow* sub = window.windows().show("Form19");
