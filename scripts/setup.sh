@@ -7,6 +7,8 @@ packages=(
     qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
     libgl-dev fonts-dejavu-core fonts-liberation2
     xvfb xauth
+    # desktop integration: the accessibility bus test, the validators, the .deb
+    python3-pyatspi at-spi2-core dbus-daemon desktop-file-utils appstream dpkg-dev
 )
 
 missing=()

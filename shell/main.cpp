@@ -1,12 +1,10 @@
 // Starts the program: one main window, everything else opens from its menu.
 #include <QApplication>
-#include <QLibraryInfo>
-#include <QLocale>
-#include <QTranslator>
 #include <cstdio>
 #include <cstdlib>
 
 #include "shell/mainwindow.h"
+#include "shell/translations.h"
 
 namespace {
 
@@ -34,12 +32,10 @@ int main(int argc, char* argv[])
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("funkrechner"));
     QApplication::setApplicationDisplayName(QStringLiteral("Berechnungen für den Elektronik- und Amateurfunkbereich"));
+    // Ties the windows to the installed launcher entry (its icon in the task bar).
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.funkrechner.Funkrechner"));
 
-    // Qt's own texts (context menus of the fields, window menus) in German.
-    QTranslator qtTranslator;
-    if (qtTranslator.load(QLocale(QLocale::German, QLocale::Germany), QStringLiteral("qtbase"), QStringLiteral("_"),
-                          QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
-        QApplication::installTranslator(&qtTranslator);
+    shell::installGermanQtTexts();
 
     shell::MainWindow window;
     window.show();

@@ -141,6 +141,16 @@ void MainWindow::buildMenu()
     addEntries(info, kInfo);
 }
 
+QList<QAction*> MainWindow::menuEntries() const
+{
+    QList<QAction*> entries;
+    for (QAction* top : menuBar()->actions())
+        if (QMenu* menu = top->menu())
+            for (QAction* entry : menu->actions())
+                if (!entry->isSeparator()) entries << entry;
+    return entries;
+}
+
 bool MainWindow::event(QEvent* event)
 {
     if (event->type() == QEvent::WindowActivate) {

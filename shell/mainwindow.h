@@ -22,6 +22,10 @@ public:
     WindowManager& windows() { return *windows_; }
     QMdiArea* area() const { return area_; }
 
+    // Every entry of the menu bar's menus that does something, in menu order:
+    // the windows and the group commands.
+    QList<QAction*> menuEntries() const;
+
     // The whole screen in twips.
     static core::TwipsSize screenTwips();
 

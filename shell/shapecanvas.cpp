@@ -6,21 +6,25 @@
 
 namespace shell {
 
-ShapeCanvas::ShapeCanvas(std::span<const core::Shape> shapes, QWidget* parent)
-    : QWidget(parent), shapes_(shapes)
+ShapeCanvas::ShapeCanvas(std::span<const core::Shape> shapes, QWidget* parent) : QWidget(parent), shapes_(shapes)
 {
 }
 
 void ShapeCanvas::paintEvent(QPaintEvent*)
 {
     QPainter painter(this);
-    painter.setRenderHint(QPainter::Antialiasing);
     painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(1.0 / kTwipsPerPixel, 1.0 / kTwipsPerPixel); // draw in twips
 
     for (const core::Shape& shape : shapes_) {
         const QColor colour = toQColor(shape.colour);
         const QRectF box(shape.x1, shape.y1, shape.x2, shape.y2);
+        // Upright and level edges are drawn on whole device pixels, so they stay
+        // crisp instead of blurring over two; slanted lines and round shapes are
+        // smoothed.
+        const bool upright = shape.kind == core::Shape::Kind::Rect || shape.kind == core::Shape::Kind::FilledRect ||
+                             (shape.kind == core::Shape::Kind::Line && (shape.x1 == shape.x2 || shape.y1 == shape.y2));
+        painter.setRenderHint(QPainter::Antialiasing, !upright);
         switch (shape.kind) {
         case core::Shape::Kind::Line:
             painter.setPen(QPen(colour, shape.widthPixels * kTwipsPerPixel, Qt::SolidLine, Qt::FlatCap));

@@ -1,0 +1,131 @@
+// What a screen reader sees: every window that the menu opens, walked through Qt's
+// accessibility interfaces, names its fields by their labels, its buttons by their
+// captions, itself by its title and its drawings by a description.
+#include <QAbstractButton>
+#include <QAccessible>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QtTest>
+
+#include "shell/mainwindow.h"
+#include "shell/shapecanvas.h"
+#include "shell/windowmanager.h"
+
+using shell::MainWindow;
+
+namespace {
+
+QString accessible(QObject* object, QAccessible::Text text)
+{
+    QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(object);
+    return iface ? iface->text(text) : QString();
+}
+
+QString withoutAccessKeys(QString text)
+{
+    text.replace(QLatin1String("&&"), QLatin1String("\x01"));
+    text.remove(QLatin1Char('&'));
+    text.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    return text;
+}
+
+QLabel* labelOf(QWidget* field)
+{
+    for (QLabel* label : field->parentWidget()->findChildren<QLabel*>())
+        if (label->buddy() == field) return label;
+    return nullptr;
+}
+
+// Checks one child window; returns what is wrong with it, empty when nothing is.
+QStringList faultsOf(QMdiSubWindow* sub)
+{
+    QStringList faults;
+    const QString where = sub->widget()->objectName() + ": ";
+    if (sub->windowTitle().isEmpty() || accessible(sub, QAccessible::Name) != sub->windowTitle())
+        faults << where + "window named '" + accessible(sub, QAccessible::Name) + "'";
+
+    for (QLineEdit* field : sub->findChildren<QLineEdit*>()) {
+        const QLabel* label = labelOf(field);
+        const QString name = accessible(field, QAccessible::Name);
+        if (!label)
+            faults << where + field->objectName() + " has no label";
+        else if (name.isEmpty() || name != label->text().trimmed())
+            faults << where + field->objectName() + " named '" + name + "', label '" + label->text() + "'";
+    }
+    for (QAbstractButton* button : sub->findChildren<QAbstractButton*>()) {
+        const QString name = accessible(button, QAccessible::Name);
+        if (name.isEmpty() || name != withoutAccessKeys(button->text()))
+            faults << where + button->objectName() + " named '" + name + "', caption '" + button->text() + "'";
+    }
+    for (shell::ShapeCanvas* canvas : sub->findChildren<shell::ShapeCanvas*>()) {
+        if (accessible(canvas, QAccessible::Name).isEmpty() || accessible(canvas, QAccessible::Description).isEmpty())
+            faults << where + canvas->objectName() + " has no name or description";
+    }
+    // Anything the keyboard reaches must say what it is.
+    for (QWidget* widget : sub->widget()->findChildren<QWidget*>()) {
+        if (qobject_cast<QLineEdit*>(widget) || qobject_cast<QAbstractButton*>(widget)) continue; // above
+        if (widget->focusPolicy() != Qt::NoFocus && accessible(widget, QAccessible::Name).isEmpty())
+            faults << where + widget->objectName() + " (" + widget->metaObject()->className() + ") has no name";
+    }
+    return faults;
+}
+
+} // namespace
+
+class TestAccessibility : public QObject {
+    Q_OBJECT
+private slots:
+    void mainWindowNamedByTitle();
+    void everyWindowOfTheMenu();
+    void checkerFindsAnUnnamedField();
+};
+
+void TestAccessibility::mainWindowNamedByTitle()
+{
+    MainWindow window;
+    QCOMPARE(accessible(&window, QAccessible::Name), window.windowTitle());
+}
+
+void TestAccessibility::everyWindowOfTheMenu()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+
+    int windowsSeen = 0;
+    QStringList faults;
+    for (QAction* entry : window.menuEntries()) {
+        entry->trigger();
+        for (QMdiSubWindow* sub : window.area()->subWindowList()) {
+            faults << faultsOf(sub);
+            ++windowsSeen;
+        }
+    }
+    faults.removeDuplicates();
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+    QVERIFY(windowsSeen >= 3);
+}
+
+// The walk above is only worth something if it notices a field without a name.
+void TestAccessibility::checkerFindsAnUnnamedField()
+{
+    MainWindow window;
+    window.show();
+    QMdiSubWindow* sub = window.windows().show("Form1");
+    QVERIFY(sub);
+    QVERIFY(faultsOf(sub).isEmpty());
+
+    auto* stray = new QLineEdit(sub->widget());
+    stray->setObjectName("Stray");
+    auto* label = new QLabel("Stray [V] :", sub->widget());
+    QCOMPARE(faultsOf(sub), QStringList{"Form1: Stray has no label"});
+    label->setBuddy(stray);
+    QVERIFY(faultsOf(sub).isEmpty());
+    stray->setAccessibleName("Something else");
+    QCOMPARE(faultsOf(sub).size(), 1);
+}
+
+QTEST_MAIN(TestAccessibility)
+#include "test_accessibility.moc"

@@ -1,0 +1,67 @@
+// Renders the main window with each of its windows to PNG files, for review and for
+// the README: the start with the banner, every menu entry on a cleared desktop (the
+// group commands lay out their groups) and a cascade of copies.
+//
+//     funkrechner_screenshots <folder>       (scripts/screenshots.sh runs it offscreen)
+#include <QAction>
+#include <QApplication>
+#include <QDir>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTest>
+#include <cstdio>
+
+#include "shell/mainwindow.h"
+#include "shell/translations.h"
+#include "shell/windowmanager.h"
+
+namespace {
+
+bool save(shell::MainWindow& window, const QDir& folder, const QString& name)
+{
+    QTest::qWait(50); // let queued layout and paint events run
+    const QString path = folder.filePath(name + QStringLiteral(".png"));
+    const bool saved = window.grab().save(path);
+    std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
+    return saved;
+}
+
+} // namespace
+
+int main(int argc, char* argv[])
+{
+    QApplication app(argc, argv);
+    if (argc != 2) {
+        std::fputs("usage: funkrechner_screenshots <folder>\n", stderr);
+        return 2;
+    }
+    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (!folder.mkpath(QStringLiteral("."))) return 1;
+    shell::installGermanQtTexts();
+
+    shell::MainWindow window;
+    window.show();
+    window.applyOuterGeometry();
+    window.activateWindow();
+    if (!QTest::qWaitForWindowActive(&window)) return 1;
+
+    bool ok = save(window, folder, QStringLiteral("00-start"));
+
+    int number = 1;
+    for (QAction* entry : window.menuEntries()) {
+        window.windows().clearDesktop();
+        entry->trigger();
+        if (window.area()->subWindowList().isEmpty()) continue; // nothing behind this entry yet
+        ok &= save(window, folder,
+                   QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(entry->objectName()));
+    }
+
+    // Copies cascade from their source, each set off from the one before.
+    window.windows().clearDesktop();
+    if (QMdiSubWindow* source = window.windows().show(QStringLiteral("Form12"))) {
+        for (int copy = 0; copy < 4 && source; ++copy)
+            source = window.windows().makeCopy(source);
+        ok &= save(window, folder, QStringLiteral("%1-copies").arg(number, 2, 10, QLatin1Char('0')));
+    }
+    return ok ? 0 : 1;
+}
