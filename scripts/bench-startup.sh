@@ -2,7 +2,9 @@
 # Start-up benchmark (not a test): the time from starting the program until its main
 # window is mapped on an X server, and its peak memory, side by side with a bare Qt
 # main window holding a QMdiArea that this script builds itself. The two run
-# interleaved; the script prints the medians and the ratios.
+# interleaved; the script prints the medians and the ratios. A second reference adds
+# a menu bar like ours to the bare window: any text on screen loads fonts, FreeType
+# and HarfBuzz, and that is most of what a bare window without text saves.
 #
 #     bash scripts/bench-startup.sh [rounds]      (default 15; BINARY=... to pick a build)
 set -euo pipefail
@@ -33,18 +35,28 @@ cat >"$work/bare.cpp" <<'CPP'
 #include <QApplication>
 #include <QMainWindow>
 #include <QMdiArea>
+#include <QMenuBar>
 #include <QScreen>
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
     QMainWindow window;
     window.setCentralWidget(new QMdiArea);
+#ifdef WITH_MENU
+    QMenu* choice = window.menuBar()->addMenu("&Auswahl");
+    for (int entry = 1; entry <= 28; ++entry) choice->addAction(QString("&Eintrag %1").arg(entry));
+    window.menuBar()->addAction("&Desktop_frei");
+    window.menuBar()->addAction("&Beenden");
+    window.menuBar()->addMenu("&Info")->addAction("&Autor");
+#endif
     window.resize(QGuiApplication::primaryScreen()->geometry().size() - QSize(40, 33));
     window.show();
     return app.exec();
 }
 CPP
-g++ -std=c++20 -O2 -fPIC "$work/bare.cpp" -o "$work/bare" $(pkg-config --cflags --libs Qt6Widgets)
+flags=$(pkg-config --cflags --libs Qt6Widgets)
+g++ -std=c++20 -O2 -fPIC "$work/bare.cpp" -o "$work/bare" $flags
+g++ -std=c++20 -O2 -fPIC -DWITH_MENU "$work/bare.cpp" -o "$work/menu" $flags
 
 Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" 2>/dev/null &
 xvfb=$!
@@ -78,22 +90,25 @@ run_once() {
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : (v[NR / 2] + v[NR / 2 + 1]) / 2 }'; }
 
-run_once "$work/bare" >/dev/null # warm the caches
-run_once "$binary" >/dev/null
-: >"$work/ours" && : >"$work/bare.txt"
+programs=("$binary" "$work/bare" "$work/menu")
+labels=("funkrechner" "bare QMdiArea window" "bare window + menu bar")
+for program in "${programs[@]}"; do run_once "$program" >/dev/null; done # warm the caches
 for ((round = 1; round <= rounds; ++round)); do
-    if ((round % 2)); then
-        run_once "$binary" >>"$work/ours"; run_once "$work/bare" >>"$work/bare.txt"
-    else
-        run_once "$work/bare" >>"$work/bare.txt"; run_once "$binary" >>"$work/ours"
-    fi
+    # a different order each round, so that no program always runs after the same one
+    for ((k = 0; k < 3; ++k)); do
+        i=$(((k + round) % 3))
+        run_once "${programs[i]}" >>"$work/result$i"
+    done
     printf '.' >&2
 done
 echo >&2
 
-ours_ms=$(cut -d' ' -f1 "$work/ours" | median)
-bare_ms=$(cut -d' ' -f1 "$work/bare.txt" | median)
-ours_kb=$(cut -d' ' -f2 "$work/ours" | median)
-bare_kb=$(cut -d' ' -f2 "$work/bare.txt" | median)
-echo "start-up until mapped (median of $rounds):   funkrechner ${ours_ms} ms   bare QMdiArea window ${bare_ms} ms   ratio $(awk -v a="$ours_ms" -v b="$bare_ms" 'BEGIN { printf "%.2f", a / b }')"
-echo "peak memory, max RSS (median of $rounds):   funkrechner ${ours_kb} kB   bare QMdiArea window ${bare_kb} kB   ratio $(awk -v a="$ours_kb" -v b="$bare_kb" 'BEGIN { printf "%.2f", a / b }')"
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { printf "%.2f", a / b }'; }
+for column in 1 2; do
+    unit=$([[ $column == 1 ]] && echo ms || echo kB)
+    what=$([[ $column == 1 ]] && echo "start-up until mapped" || echo "peak memory (max RSS)")
+    for i in 0 1 2; do value[i]=$(cut -d' ' -f$column "$work/result$i" | median); done
+    echo "$what, median of $rounds:"
+    for i in 0 1 2; do printf '  %-26s %10s %s\n' "${labels[i]}" "${value[i]}" "$unit"; done
+    echo "  ratio to the bare window: $(ratio "${value[0]}" "${value[1]}"), to the bare window with a menu bar: $(ratio "${value[0]}" "${value[2]}")"
+done
