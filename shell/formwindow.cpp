@@ -11,7 +11,10 @@
 namespace shell {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
+QString qs(std::string_view s)
+{
+    return QString::fromUtf8(s.data(), qsizetype(s.size()));
+}
 
 bool resolve(core::Choice choice, bool automatic)
 {
@@ -124,6 +127,11 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
         fillBackground(canvas, toQColor(spec.background));
     }
 
+    // A window without a caption is still named for screen readers: by its heading,
+    // the first of its own labels.
+    if (description.caption.empty() && !description.labels.empty())
+        setAccessibleName(qs(description.labels.front().text).trimmed());
+
     if (!description.lines.empty()) {
         auto* layer = new LineLayer(description.lines, this);
         layer->setGeometry(rect());
@@ -153,7 +161,10 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
     }
 }
 
-QString FormWindow::kind() const { return qs(description_.name); }
+QString FormWindow::kind() const
+{
+    return qs(description_.name);
+}
 
 QLineEdit* FormWindow::field(int textNumber) const
 {
@@ -190,7 +201,8 @@ void FormWindow::setTint(const core::Colour& colour)
 core::Fields FormWindow::readFields() const
 {
     core::Fields fields;
-    for (const auto& [number, edit] : fields_) fields[number] = edit->text().toStdString();
+    for (const auto& [number, edit] : fields_)
+        fields[number] = edit->text().toStdString();
     return fields;
 }
 

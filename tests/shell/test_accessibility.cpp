@@ -43,8 +43,11 @@ QStringList faultsOf(QMdiSubWindow* sub)
 {
     QStringList faults;
     const QString where = sub->widget()->objectName() + ": ";
-    if (sub->windowTitle().isEmpty() || accessible(sub, QAccessible::Name) != sub->windowTitle())
+    if (accessible(sub, QAccessible::Name) != sub->windowTitle())
         faults << where + "window named '" + accessible(sub, QAccessible::Name) + "'";
+    // A window without a title (the antenna sketch) is named by its content.
+    if (sub->windowTitle().isEmpty() && accessible(sub->widget(), QAccessible::Name).isEmpty())
+        faults << where + "window without a title or a name";
 
     for (QLineEdit* field : sub->findChildren<QLineEdit*>()) {
         const QLabel* label = labelOf(field);
