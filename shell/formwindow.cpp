@@ -11,10 +11,7 @@
 namespace shell {
 namespace {
 
-QString qs(std::string_view s)
-{
-    return QString::fromUtf8(s.data(), qsizetype(s.size()));
-}
+QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
 
 bool resolve(core::Choice choice, bool automatic)
 {
@@ -161,10 +158,7 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
     }
 }
 
-QString FormWindow::kind() const
-{
-    return qs(description_.name);
-}
+QString FormWindow::kind() const { return qs(description_.name); }
 
 QLineEdit* FormWindow::field(int textNumber) const
 {
@@ -201,8 +195,7 @@ void FormWindow::setTint(const core::Colour& colour)
 core::Fields FormWindow::readFields() const
 {
     core::Fields fields;
-    for (const auto& [number, edit] : fields_)
-        fields[number] = edit->text().toStdString();
+    for (const auto& [number, edit] : fields_) fields[number] = edit->text().toStdString();
     return fields;
 }
 

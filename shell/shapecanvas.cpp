@@ -6,7 +6,8 @@
 
 namespace shell {
 
-ShapeCanvas::ShapeCanvas(std::span<const core::Shape> shapes, QWidget* parent) : QWidget(parent), shapes_(shapes)
+ShapeCanvas::ShapeCanvas(std::span<const core::Shape> shapes, QWidget* parent)
+    : QWidget(parent), shapes_(shapes)
 {
 }
 
