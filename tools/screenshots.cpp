@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenuBar>
 #include <QTest>
 #include <cstdio>
 
@@ -17,11 +18,24 @@
 
 namespace {
 
+// The main window cut to its menu bar and the child windows, without the empty
+// desktop below and to the right of them.
+QRect shownPart(shell::MainWindow& window)
+{
+    QRect part = window.menuWidget()->geometry();
+    part.setWidth(window.menuBar()->actionGeometry(window.menuBar()->actions().constLast()).right() + 8);
+    const auto children = window.area()->subWindowList();
+    if (children.isEmpty()) return window.rect();
+    for (QMdiSubWindow* sub : children)
+        if (sub->isVisible()) part |= QRect(sub->mapTo(&window, QPoint(0, 0)), sub->size());
+    return part.adjusted(0, 0, 12, 12).intersected(window.rect());
+}
+
 bool save(shell::MainWindow& window, const QDir& folder, const QString& name)
 {
     QTest::qWait(50); // let queued layout and paint events run
     const QString path = folder.filePath(name + QStringLiteral(".png"));
-    const bool saved = window.grab().save(path);
+    const bool saved = window.grab(shownPart(window)).save(path);
     std::printf("%s %s\n", saved ? "wrote" : "FAILED", qPrintable(path));
     return saved;
 }
