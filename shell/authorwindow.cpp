@@ -124,6 +124,7 @@ AuthorWindow::AuthorWindow(QWidget* parent) : ChildForm(parent)
 {
     setObjectName(kind());
     setWindowTitle(QString());
+    setAccessibleName(QStringLiteral("Autor")); // no caption: named as its menu entry for screen readers
     setFixedSize(toPixels(designClient()));
     // The dialog font the calculator windows use too: 8.25 pt with Arial's metrics.
     QFont dialogFont = font();
