@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "shell/appicon.h"
 #include "shell/mainwindow.h"
 #include "shell/translations.h"
 
@@ -34,6 +35,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Berechnungen für den Elektronik- und Amateurfunkbereich"));
     // Ties the windows to the installed launcher entry (its icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.funkrechner.Funkrechner"));
+    QApplication::setWindowIcon(shell::applicationIcon());
 
     shell::installGermanQtTexts();
 

@@ -12,6 +12,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "shell/appicon.h"
 #include "shell/mainwindow.h"
 #include "shell/translations.h"
 #include "shell/windowmanager.h"
@@ -52,6 +53,7 @@ int main(int argc, char* argv[])
     const QDir folder(QString::fromLocal8Bit(argv[1]));
     if (!folder.mkpath(QStringLiteral("."))) return 1;
     shell::installGermanQtTexts();
+    QApplication::setWindowIcon(shell::applicationIcon());
 
     shell::MainWindow window;
     window.show();
