@@ -33,6 +33,8 @@ StartBanner::StartBanner(QWidget* parent) : ChildForm(parent)
     setObjectName(kind());
     setFixedSize(toPixels(designClient()));
     fillBackground(this, toQColor(kBorder));
+    // No title bar: screen readers name the banner by its first line.
+    setAccessibleName(QString::fromUtf8(kLabels[0].text).trimmed());
 
     auto* picture = new QWidget(this);
     picture->setObjectName(QStringLiteral("Picture1"));

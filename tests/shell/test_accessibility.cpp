@@ -97,18 +97,26 @@ void TestAccessibility::everyWindowOfTheMenu()
     window.show();
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
-    int windowsSeen = 0;
+    QSet<QString> kinds;
     QStringList faults;
-    for (QAction* entry : window.menuEntries()) {
-        entry->trigger();
+    auto checkOpenWindows = [&] {
         for (QMdiSubWindow* sub : window.area()->subWindowList()) {
             faults << faultsOf(sub);
-            ++windowsSeen;
+            kinds << sub->widget()->objectName();
         }
+    };
+    checkOpenWindows(); // the start banner
+    for (QAction* entry : window.menuEntries()) {
+        entry->trigger();
+        checkOpenWindows();
     }
+    // The worked examples open from the instructions window, not from the menu.
+    window.windows().show("Form19");
+    checkOpenWindows();
+
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    QVERIFY(windowsSeen >= 3);
+    QCOMPARE(kinds.size(), 27); // Form1 to Form27: every window was looked at
 }
 
 // The walk above is only worth something if it notices a field without a name.
