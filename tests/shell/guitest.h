@@ -7,8 +7,18 @@
 #include <QtTest>
 
 #include "shell/formwindow.h"
+#include "shell/mainwindow.h"
 
 namespace guitest {
+
+// Shows the main window and waits until it is the active window. Xvfb without a
+// window manager does not activate a window on show, so ask for it.
+inline bool showActive(shell::MainWindow* window)
+{
+    window->show();
+    window->activateWindow();
+    return QTest::qWaitForWindowActive(window);
+}
 
 inline shell::FormWindow* formOf(QMdiSubWindow* sub)
 {

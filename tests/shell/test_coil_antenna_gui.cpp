@@ -43,9 +43,7 @@ private:
 void TestCoilAntennaGui::init()
 {
     window_ = new MainWindow;
-    window_->show();
-    window_->activateWindow(); // Xvfb without a window manager does not activate on show
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(guitest::showActive(window_));
 }
 
 void TestCoilAntennaGui::cleanup()

@@ -87,9 +87,7 @@ private:
 void TestCopy::init()
 {
     window_ = new MainWindow;
-    window_->show();
-    window_->activateWindow(); // Xvfb without a window manager does not activate on show
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(guitest::showActive(window_));
     window_->windows().clearDesktop(); // the start banner
 }
 

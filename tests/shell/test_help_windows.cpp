@@ -13,6 +13,7 @@
 #include "shell/authorwindow.h"
 #include "shell/examplewindow.h"
 #include "shell/instructions.h"
+#include "guitest.h"
 #include "shell/mainwindow.h"
 #include "shell/placement.h"
 #include "shell/printsurface.h"
@@ -96,9 +97,7 @@ private:
 void TestHelpWindows::init()
 {
     window_ = new MainWindow;
-    window_->show();
-    window_->activateWindow(); // Xvfb without a window manager does not activate on show
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(guitest::showActive(window_));
 }
 
 void TestHelpWindows::cleanup()

@@ -7,6 +7,7 @@
 
 #include "core/numberrules.h"
 #include "shell/formwindow.h"
+#include "guitest.h"
 #include "shell/mainwindow.h"
 #include "shell/placement.h"
 #include "shell/twips.h"
@@ -69,9 +70,7 @@ private:
 void TestPlacement::init()
 {
     window_ = new MainWindow;
-    window_->show();
-    window_->activateWindow(); // Xvfb without a window manager does not activate on show
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(guitest::showActive(window_));
 }
 
 void TestPlacement::cleanup()

@@ -57,9 +57,7 @@ private:
 void TestShell::init()
 {
     window_ = new MainWindow;
-    window_->show();
-    window_->activateWindow(); // Xvfb without a window manager does not activate on show
-    QVERIFY(QTest::qWaitForWindowActive(window_));
+    QVERIFY(guitest::showActive(window_));
 }
 
 void TestShell::cleanup()

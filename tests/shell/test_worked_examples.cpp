@@ -8,6 +8,7 @@
 
 #include "shell/examplewindow.h"
 #include "shell/formwindow.h"
+#include "guitest.h"
 #include "shell/mainwindow.h"
 #include "shell/printsurface.h"
 #include "shell/windowmanager.h"
@@ -57,9 +58,7 @@ void TestWorkedExamples::examplesAgree()
 {
     QFETCH(int, firstLine);
     shell::MainWindow window;
-    window.show();
-    window.activateWindow(); // Xvfb without a window manager does not activate on show
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(guitest::showActive(&window));
 
     QMdiSubWindow* sub = window.windows().show("Form19");
     auto* example = qobject_cast<shell::ExampleWindow*>(sub->widget());
