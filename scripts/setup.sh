@@ -9,6 +9,7 @@ packages=(
     xvfb xauth
     # desktop integration: the accessibility bus test, the validators, the .deb
     python3-pyatspi at-spi2-core dbus-daemon desktop-file-utils appstream dpkg-dev
+    clang libclang-rt-14-dev
 )
 
 missing=()

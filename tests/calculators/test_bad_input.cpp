@@ -1,0 +1,245 @@
+// Hostile texts through the parse rule and through one window of each way of
+// handling inputs: each gives a number, or a cleared or ignored field, never a crash.
+#include <QtTest>
+#include <set>
+#include <string>
+
+#include "calculators/catalog.h"
+#include "core/numberrules.h"
+#include "tests/support/shownumber.h"
+
+using namespace core;
+
+namespace {
+
+std::string bytes(const char* s, std::size_t n)
+{
+    return std::string(s, n);
+}
+
+Module1 freshRegister()
+{
+    Module1 reg;
+    reg.startUp();
+    return reg;
+}
+
+// The result fields of a window, by their number.
+std::set<int> resultFields(const FormDescription& form)
+{
+    std::set<int> out;
+    for (const FieldSpec& field : form.fields)
+        if (field.role == Role::Result) out.insert(field.text);
+    return out;
+}
+
+// After a press: every result field either kept its text (guard stopped) or shows a
+// number in the display rule's shape; none shows "inf" or "nan".
+void verifyResults(const FormDescription& form, const Fields& before, const Fields& after, bool computed)
+{
+    for (int number : resultFields(form)) {
+        const QString shown = QString::fromStdString(after[number]);
+        QVERIFY2(!checks::showsNonFinite(after[number]), qPrintable(shown));
+        if (!computed) {
+            QCOMPARE(shown, QString::fromStdString(before[number]));
+        } else if (after[number] != before[number]) {
+            QVERIFY2(checks::isWrittenText(after[number]) && !after[number].empty(), qPrintable(shown));
+        }
+    }
+}
+
+const FormDescription* firstOf(std::initializer_list<const char*> names)
+{
+    for (const char* name : names)
+        if (const FormDescription* form = calculators::findForm(name)) return form;
+    return nullptr;
+}
+
+} // namespace
+
+class TestBadInput : public QObject {
+    Q_OBJECT
+private slots:
+    void parse_data() { hostileRows(); }
+    void parse();
+    void takeOrClearIntoSlots_data() { hostileRows(); }
+    void takeOrClearIntoSlots();
+    void takeOrClearIntoWorkingValues_data() { hostileRows(); }
+    void takeOrClearIntoWorkingValues();
+    void plainParse_data() { hostileRows(); }
+    void plainParse();
+    void parseAndStore_data() { hostileRows(); }
+    void parseAndStore();
+
+private:
+    static void hostileRows();
+};
+
+// Each hostile text with what the parse rule makes of it, as the display rule shows it.
+void TestBadInput::hostileRows()
+{
+    QTest::addColumn<QByteArray>("text");
+    QTest::addColumn<QString>("shown");
+
+    QTest::addRow("1E400, beyond the range") << QByteArray("1E400") << " 0";
+    QTest::addRow("-1E400") << QByteArray("-1E400") << " 0";
+    QTest::addRow("1E-400, below the range") << QByteArray("1E-400") << " 0";
+    QTest::addRow("20 hex digits") << QByteArray("&HFFFFFFFFFFFFFFFFFFFF") << " 1.20892581961463E+24";
+    QTest::addRow("hex without digits") << QByteArray("&H") << " 0";
+    QTest::addRow("--1") << QByteArray("--1") << " 0";
+    QTest::addRow("1e+, exponent without digits") << QByteArray("1e+") << " 1";
+    QTest::addRow("..5") << QByteArray("..5") << " 0";
+    QTest::addRow("+") << QByteArray("+") << " 0";
+    QTest::addRow("-5, negative") << QByteArray("-5") << "-5";
+
+    QTest::addRow("paste of 100000 nines") << QByteArray(100000, '9') << " 0";
+    QTest::addRow("paste of a point and 99999 threes")
+        << QByteArray(".") + QByteArray(99999, '3') << " .333333333333333";
+    QTest::addRow("paste of 1, 99998 blanks, 2") << QByteArray("1") + QByteArray(99998, ' ') + "2"
+                                                 << " 12";
+    QTest::addRow("paste of 1.5 and 99997 letters") << QByteArray("1.5") + QByteArray(99997, 'x') << " 1.5";
+
+    QTest::addRow("control character first") << QByteArray("\x01"
+                                                           "5")
+                                             << " 0";
+    QTest::addRow("control character after") << QByteArray("5\x07") << " 5";
+    QTest::addRow("NUL first") << QByteArray::fromStdString(bytes("\0"
+                                                                  "5",
+                                                                  2))
+                               << " 0";
+    QTest::addRow("NUL inside") << QByteArray::fromStdString(bytes("5\0"
+                                                                   "5",
+                                                                   3))
+                                << " 5";
+    QTest::addRow("tab and line feed round") << QByteArray("\t7\n") << " 7";
+    QTest::addRow("carriage return first") << QByteArray("\r5") << " 0";
+    QTest::addRow("escape sequence") << QByteArray("\x1b[31m9") << " 0";
+
+    QTest::addRow("right-to-left override first") << QString("\u202E12").toUtf8() << " 0";
+    QTest::addRow("right-to-left override after") << QString("12\u202E").toUtf8() << " 12";
+    QTest::addRow("Arabic-Indic digits") << QString("\u0661\u0662").toUtf8() << " 0";
+    QTest::addRow("Hebrew letters") << QString("\u05E9\u05DC\u05D5\u05DD").toUtf8() << " 0";
+    QTest::addRow("emoji") << QString("\U0001F600").toUtf8() << " 0";
+    QTest::addRow("digit, then emoji") << QString("3\U0001F600").toUtf8() << " 3";
+    QTest::addRow("emoji, then digit") << QString("\U0001F6003").toUtf8() << " 0";
+    QTest::addRow("invalid UTF-8") << QByteArray("\xff\xfe"
+                                                 "8")
+                                   << " 0";
+}
+
+void TestBadInput::parse()
+{
+    QFETCH(QByteArray, text);
+    QFETCH(QString, shown);
+    QCOMPARE(QString::fromStdString(displayNumber(parseField(text.toStdString()))), shown);
+}
+
+// Form1: a text that reads as > 0 is stored and stays; any other is cleared and the
+// slot is left alone. "Übernehmen" fills a cleared or non-positive field from the slot.
+void TestBadInput::takeOrClearIntoSlots()
+{
+    QFETCH(QByteArray, text);
+    const FormDescription* form = calculators::findForm("Form1");
+    QVERIFY(form);
+    const std::string hostile = text.toStdString();
+    const double value = parseField(hostile);
+
+    Module1 reg = freshRegister();
+    Fields fields;
+    fields[1] = hostile;
+    fields[2] = "100";
+    const Fields before = fields;
+    const bool computed = form->compute(fields, reg);
+
+    QCOMPARE(computed, value > 0);
+    QCOMPARE(fields[1] == hostile, value > 0);
+    if (value > 0) {
+        QCOMPARE(reg.induk.value(), value);
+    } else {
+        QVERIFY(fields[1].empty());
+        QVERIFY(reg.induk.empty());
+    }
+    verifyResults(*form, before, fields, computed);
+
+    Fields exchange;
+    exchange[1] = hostile;
+    Module1 fresh = freshRegister();
+    takeOver(exchange, fresh, form->exchange);
+    QCOMPARE(QString::fromStdString(exchange[1]), value > 0 ? QString::fromStdString(hostile) : QString(" 0"));
+}
+
+// Form22: working values start empty on every press, so a cleared field stops it.
+void TestBadInput::takeOrClearIntoWorkingValues()
+{
+    QFETCH(QByteArray, text);
+    const FormDescription* form = calculators::findForm("Form22");
+    if (!form) QSKIP("Form22 (Widerstand parallel) does not exist yet");
+    const std::string hostile = text.toStdString();
+    const double value = parseField(hostile);
+
+    Module1 reg = freshRegister();
+    Fields fields;
+    fields[1] = hostile;
+    fields[2] = "10";
+    fields[6] = " 7"; // an earlier result
+    const Fields before = fields;
+    const bool computed = form->compute(fields, reg);
+
+    QCOMPARE(computed, value > 0);
+    QCOMPARE(fields[1] == hostile, value > 0);
+    if (value <= 0) QVERIFY(fields[1].empty());
+    QCOMPARE(fields[2], std::string("10"));
+    verifyResults(*form, before, fields, computed);
+}
+
+// Form12 (else Form8): the fields are read and never changed; the guard alone decides.
+void TestBadInput::plainParse()
+{
+    QFETCH(QByteArray, text);
+    const FormDescription* form = firstOf({"Form12", "Form8"});
+    if (!form) QSKIP("neither Form12 (Koax - Impedanz) nor Form8 (Platten-Kondensator) exists yet");
+    const std::string hostile = text.toStdString();
+    const double value = parseField(hostile);
+
+    Module1 reg = freshRegister();
+    Fields fields;
+    fields[1] = hostile;
+    fields[2] = "1";
+    const Fields before = fields;
+    const bool computed = form->compute(fields, reg);
+
+    QCOMPARE(computed, value > 0);
+    QCOMPARE(fields[1], hostile);
+    QCOMPARE(fields[2], std::string("1"));
+    verifyResults(*form, before, fields, computed);
+}
+
+// Form13 (else Form23): the frequency is stored whatever it reads as, 0 included,
+// before the guard; the fields keep their text.
+void TestBadInput::parseAndStore()
+{
+    QFETCH(QByteArray, text);
+    const FormDescription* form = firstOf({"Form13", "Form23"});
+    if (!form) QSKIP("neither Form13 (Skin - Effekt) nor Form23 (Weiche 12 db/Okt) exists yet");
+    const bool skin = form->name == "Form13";
+    const int frequencyField = skin ? 1 : 2;
+    const int otherField = skin ? 2 : 1;
+    const std::string hostile = text.toStdString();
+    const double value = parseField(hostile);
+
+    Module1 reg = freshRegister();
+    Fields fields;
+    fields[frequencyField] = hostile;
+    fields[otherField] = skin ? "1" : "8";
+    const Fields before = fields;
+    const bool computed = form->compute(fields, reg);
+
+    QCOMPARE(computed, value > 0);
+    QCOMPARE(fields[frequencyField], hostile);
+    QVERIFY(!reg.freq.empty());
+    QCOMPARE(reg.freq.value(), value);
+    verifyResults(*form, before, fields, computed);
+}
+
+QTEST_APPLESS_MAIN(TestBadInput)
+#include "test_bad_input.moc"

@@ -1,0 +1,222 @@
+// Fuzz target for the logic of every calculator window kind: register contents and
+// field texts in, "Rechnen" and "Übernehmen" applied, properties checked after each.
+//
+// The input is text, one item a line, so that a crash file reads as a reproducer:
+//   Form12              the window kind (any other first line picks one by its bytes)
+//   induk=10            a register slot, stored as the parse rule reads the text
+//   Text1=4.7k          a field's text (ignored when the window has no such field)
+//   Rechnen             press "Rechnen"
+//   Übernehmen          press "Übernehmen"
+// Without any press in the input, "Rechnen" and then "Übernehmen" are pressed.
+#include <cmath>
+#include <cstdint>
+#include <set>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "calculators/catalog.h"
+#include "core/numberrules.h"
+#include "fuzzcheck.h"
+#include "tests/support/shownumber.h"
+
+using core::Fields;
+using core::FormDescription;
+using core::Module1;
+
+namespace {
+
+struct NamedSlot {
+    std::string_view name;
+    core::Slot Module1::*slot;
+};
+
+constexpr NamedSlot kQuantities[] = {
+    {"freq", &Module1::freq},           {"induk", &Module1::induk},           {"kapaz", &Module1::kapaz},
+    {"antlaenge", &Module1::antlaenge}, {"spullaenge", &Module1::spullaenge}, {"durchm", &Module1::durchm},
+    {"windg", &Module1::windg},         {"bmass", &Module1::bmass},           {"strahldm", &Module1::strahldm},
+};
+
+const std::vector<const FormDescription*>& allForms()
+{
+    static const std::vector<const FormDescription*> forms = [] {
+        std::vector<const FormDescription*> all;
+        for (calculators::FormList group : {calculators::resonanceForms(), calculators::antennaForms(),
+                                            calculators::copyableForms(), calculators::furtherForms()})
+            all.insert(all.end(), group.begin(), group.end());
+        return all;
+    }();
+    return forms;
+}
+
+const FormDescription* pickForm(std::string_view line)
+{
+    const auto& forms = allForms();
+    if (forms.empty()) return nullptr;
+    for (const FormDescription* form : forms)
+        if (form->name == line) return form;
+    std::size_t hash = 0;
+    for (unsigned char c : line)
+        hash = hash * 31 + c;
+    return forms[hash % forms.size()];
+}
+
+// Flags, counters and pi: nothing but the main window and the shell writes them.
+bool sameShellState(const Module1& a, const Module1& b)
+{
+    return a.pi.value() == b.pi.value() && a.svarmodus == b.svarmodus && a.antvarmodus == b.antvarmodus &&
+           a.kopien_koax == b.kopien_koax && a.kopien_skin == b.kopien_skin && a.kopien_draht == b.kopien_draht &&
+           a.kopien_leistung == b.kopien_leistung && a.kopien_widpara == b.kopien_widpara &&
+           a.beispielzeigt == b.beispielzeigt && a.bannerzeigt == b.bannerzeigt;
+}
+
+class Run {
+public:
+    explicit Run(const FormDescription& form) : form_(form)
+    {
+        reg_.startUp();
+        for (const core::FieldSpec& field : form.fields) {
+            own_.insert(field.text);
+            fields_[field.text] = std::string(field.initialText);
+            if (field.role == core::Role::Result) results_.insert(field.text);
+        }
+        for (const core::Exchange& exchange : form.exchange)
+            exchanged_.insert(exchange.text);
+    }
+
+    void setSlot(core::Slot Module1::*slot, std::string_view text) { (reg_.*slot).store(core::parseField(text)); }
+
+    void setField(int number, std::string_view text)
+    {
+        if (own_.count(number)) fields_[number] = std::string(text);
+    }
+
+    void compute()
+    {
+        if (!form_.compute) return;
+        describe("Rechnen");
+        const Fields before = fields_;
+        const Module1 regBefore = reg_;
+        const bool passed = form_.compute(fields_, reg_);
+        checkWritten(before, regBefore);
+        if (!passed) {
+            for (int number : results_)
+                FUZZ_CHECK(fields_[number] == before[number]); // a failed guard shows nothing
+        }
+    }
+
+    void takeOver()
+    {
+        if (form_.exchange.empty()) return;
+        describe("Übernehmen");
+        const Fields before = fields_;
+        const Module1 regBefore = reg_;
+        core::takeOver(fields_, reg_, form_.exchange);
+        checkWritten(before, regBefore);
+        for (int number : own_)
+            if (!exchanged_.count(number)) FUZZ_CHECK(fields_[number] == before[number]); // computes nothing
+
+        describe("Übernehmen, twice");
+        const Fields once = fields_;
+        core::takeOver(fields_, reg_, form_.exchange);
+        FUZZ_CHECK(fields_ == once);
+        checkRegister();
+    }
+
+private:
+    void describe(std::string_view action)
+    {
+        fuzzcheck::context = std::string(form_.name) + ", before " + std::string(action) + ":";
+        for (int number : own_)
+            fuzzcheck::context += "\n  Text" + std::to_string(number) + "=[" + fields_[number] + "]";
+        for (const NamedSlot& q : kQuantities)
+            if (!(reg_.*q.slot).empty())
+                fuzzcheck::context += "\n  " + std::string(q.name) + "=" + core::displayNumber((reg_.*q.slot).value());
+    }
+
+    void checkWritten(const Fields& before, const Module1& regBefore)
+    {
+        for (int number = 0; number <= Fields::kMaxText; ++number) {
+            if (fields_[number] == before[number]) continue;
+            FUZZ_CHECK(own_.count(number)); // only the window's own fields
+            FUZZ_CHECK(checks::isWrittenText(fields_[number]));
+            if (results_.count(number)) FUZZ_CHECK(!fields_[number].empty());
+        }
+        FUZZ_CHECK(sameShellState(reg_, regBefore));
+        checkRegister();
+    }
+
+    void checkRegister()
+    {
+        for (const NamedSlot& q : kQuantities) {
+            const core::Slot& slot = reg_.*q.slot;
+            FUZZ_CHECK(slot.empty() || std::isfinite(slot.value()));
+        }
+    }
+
+    const FormDescription& form_;
+    Module1 reg_;
+    Fields fields_;
+    std::set<int> own_, results_, exchanged_;
+};
+
+std::vector<std::string_view> lines(std::string_view text)
+{
+    std::vector<std::string_view> out;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        out.push_back(text.substr(0, end));
+        if (end == std::string_view::npos) break;
+        text.remove_prefix(end + 1);
+    }
+    return out;
+}
+
+} // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
+{
+    const auto items = lines(std::string_view(reinterpret_cast<const char*>(data), size));
+    if (items.empty()) return 0;
+    const FormDescription* form = pickForm(items.front());
+    if (!form) return 0;
+
+    Run run(*form);
+    bool pressed = false;
+    for (std::size_t i = 1; i < items.size(); ++i) {
+        const std::string_view item = items[i];
+        if (item == "Rechnen") {
+            run.compute();
+            pressed = true;
+            continue;
+        }
+        if (item == "Übernehmen") {
+            run.takeOver();
+            pressed = true;
+            continue;
+        }
+        const std::size_t equals = item.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string_view name = item.substr(0, equals);
+        const std::string_view value = item.substr(equals + 1);
+        if (name.size() > 4 && name.substr(0, 4) == "Text") {
+            int number = 0;
+            for (char c : name.substr(4)) {
+                if (c < '0' || c > '9' || number > Fields::kMaxText) {
+                    number = 0;
+                    break;
+                }
+                number = number * 10 + (c - '0');
+            }
+            if (number > 0 && number <= Fields::kMaxText) run.setField(number, value);
+            continue;
+        }
+        for (const NamedSlot& q : kQuantities)
+            if (q.name == name) run.setSlot(q.slot, value);
+    }
+    if (!pressed) {
+        run.compute();
+        run.takeOver();
+    }
+    return 0;
+}
