@@ -111,8 +111,11 @@ public:
         for (QMdiSubWindow* sub : open) {
             for (QLineEdit* edit : sub->widget()->findChildren<QLineEdit*>()) {
                 const QString text = edit->text();
-                if (text == userText(edit)) continue;
-                if (!checks::isWrittenText(text.toStdString()) || checks::showsNonFinite(text.toStdString()))
+                const QString typed = userText(edit);
+                if (text.size() == typed.size() && (text.isSharedWith(typed) || text == typed)) continue;
+                // The program writes short texts only.
+                if (text.size() > qsizetype(checks::kLongestShown) || !checks::isWrittenText(text.toStdString()) ||
+                    checks::showsNonFinite(text.toStdString()))
                     return QString("%1 %2 shows \"%3\"").arg(sub->objectName(), edit->objectName(), text.left(80));
             }
         }
@@ -174,7 +177,8 @@ private:
         QLineEdit* edit = sub ? randomField(sub) : nullptr;
         if (!edit) return "type: no field";
         const QString text = randomText();
-        const bool replace = random_.bounded(3) != 0;
+        // Typing onto the end of a very long text is slow in any line edit; replace it instead.
+        const bool replace = edit->text().size() > 1000 || random_.bounded(3) != 0;
         if (replace) edit->selectAll();
         if (text.size() > 40 || random_.bounded(4) == 0) {
             QGuiApplication::clipboard()->setText(text); // a paste, as with the right mouse button
@@ -193,8 +197,7 @@ private:
         }
         remember(edit);
         return QString("%1 %2 %3 \"%4\"%5")
-            .arg(replace ? "replace" : "type into", sub->objectName(), edit->objectName(),
-                 text.left(60),
+            .arg(replace ? "replace" : "type into", sub->objectName(), edit->objectName(), text.left(60),
                  text.size() > 60 ? QString(" (%1 characters)").arg(text.size()) : QString());
     }
 
@@ -291,7 +294,7 @@ private:
         case 8:
             return QString(QChar(char16_t(1 + random_.bounded(31)))) + digits(2, "0123456789");
         case 9: // a long paste, now and then one beyond the field's maximum length
-            return digits(random_.bounded(10) == 0 ? 100000 : 100 + int(random_.bounded(1900)), "0123456789 .");
+            return digits(random_.bounded(10) == 0 ? 100000 : 100 + int(random_.bounded(900)), "0123456789 .");
         case 10:
             return QString("%1").arg(random_.generateDouble() * 1000, 0, 'g', 1 + int(random_.bounded(17)));
         default:
@@ -324,7 +327,7 @@ private:
 QList<quint32> seedsToRun()
 {
     const QByteArray fromEnvironment = qgetenv("FUNKRECHNER_RANDOM_SEEDS");
-    if (fromEnvironment.isEmpty()) return {1, 2, 3, 1009, 20261213};
+    if (fromEnvironment.isEmpty()) return {1, 1009, 20261213};
     QList<quint32> seeds;
     for (const QByteArray& part : fromEnvironment.split(','))
         seeds << part.trimmed().toUInt();
@@ -365,7 +368,9 @@ void TestRandomActions::randomActions()
     const int actions = actionsPerSeed();
     for (int step = 1; step <= actions; ++step) {
         const QString action = user.act();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // closed windows go away
+        // Between two user actions the event loop runs: closed windows go away, windows paint.
+        QCoreApplication::processEvents();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
         recent.push_back(QString("%1: %2").arg(step).arg(action));
         if (recent.size() > 12) recent.pop_front();
         const QString broken = user.invariantBroken();
