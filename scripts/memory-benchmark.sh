@@ -16,6 +16,6 @@ for preset in ci asan; do
     cmake --preset "$preset" >/dev/null
     cmake --build --preset "$preset" --target memory_bench >/dev/null
     echo "== $preset build, $rounds rounds"
-    "build/$preset/tests/bench/memory_bench" "$rounds" 2>/dev/null
+    "build/$preset/tests/bench/memory_bench" "$rounds"
 done
 echo "LeakSanitizer reported no leak"

@@ -203,7 +203,9 @@ private:
 
     QString pressButton()
     {
-        QMdiSubWindow* sub = randomWindow();
+        // A user mostly clicks in the window in front.
+        QMdiSubWindow* active = window_.windows().activeChild();
+        QMdiSubWindow* sub = active && random_.bounded(2) ? active : randomWindow();
         if (!sub) return "press: no window";
         QList<QPushButton*> buttons;
         for (QPushButton* button : sub->widget()->findChildren<QPushButton*>())
@@ -211,8 +213,21 @@ private:
         if (buttons.isEmpty()) return "press: no button in " + sub->objectName();
         QPushButton* button = buttons.at(int(random_.bounded(buttons.size())));
         const QString what = QString("press %1 \"%2\"").arg(sub->objectName(), button->text());
-        QTest::mouseClick(button, Qt::LeftButton);
-        return what;
+        if (button->text() != "Kopie") {
+            QTest::mouseClick(button, Qt::LeftButton);
+            return what;
+        }
+        // Now and then a cascade: "Kopie" again in each new copy, past the 12 copies
+        // that one clearing of the desktop closes.
+        const int presses = random_.bounded(6) == 0 ? 1 + int(random_.bounded(16)) : 1;
+        for (int i = 0; i < presses && button; ++i) {
+            QTest::mouseClick(button, Qt::LeftButton);
+            button = nullptr;
+            if (QMdiSubWindow* copy = window_.windows().activeChild())
+                for (QPushButton* next : copy->widget()->findChildren<QPushButton*>())
+                    if (next->text() == "Kopie" && next->isVisible()) button = next;
+        }
+        return presses == 1 ? what : QString("%1, %2 times in a cascade").arg(what).arg(presses);
     }
 
     QString pressEnter()
