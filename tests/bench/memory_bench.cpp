@@ -81,8 +81,10 @@ int main(int argc, char** argv)
     int copies = 0;
     const int opened = round(*window, copies);
     const long afterFirst = residentKiB();
-    for (int i = 1; i < rounds; ++i)
+    for (int i = 1; i < rounds; ++i) {
         round(*window, copies);
+        if ((i + 1) % 100 == 0) std::fprintf(stderr, "%d rounds, resident %ld KiB\n", i + 1, residentKiB());
+    }
     const long after = residentKiB();
     const int left = int(window->area()->subWindowList().size());
 
