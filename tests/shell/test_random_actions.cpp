@@ -84,6 +84,7 @@ public:
                 return QString("%1 is open but is not the default instance of its kind").arg(kind);
         }
         for (const auto& [kind, count] : perKind) {
+            Q_UNUSED(count);
             QMdiSubWindow* defaultSub = windows.defaultInstance(kind);
             if (defaultSub && !open.contains(defaultSub))
                 return QString("the default instance of %1 is not an open window").arg(kind);
@@ -101,10 +102,11 @@ public:
         for (QMdiSubWindow* sub : open) {
             for (QPushButton* button : sub->widget()->findChildren<QPushButton*>()) {
                 if (button->text() != "Kopie") continue;
-                if (button->isVisibleTo(sub->widget()) != (sub == active))
-                    return QString("%1 %2 shows \"Kopie\" %3")
+                const bool shown = button->isVisibleTo(sub->widget());
+                if (shown != (sub == active))
+                    return QString("%1 %2 %3 \"Kopie\"")
                         .arg(sub == active ? "the active" : "the inactive", sub->objectName(),
-                             button->isVisibleTo(sub->widget()) ? "" : "not");
+                             shown ? "shows" : "does not show");
             }
         }
 
@@ -379,6 +381,8 @@ void TestRandomActions::randomActions()
     QVERIFY(QTest::qWaitForWindowActive(&window));
 
     RandomUser user(window, seed);
+    const QString atStart = user.invariantBroken(); // also notes the start banner
+    QVERIFY2(atStart.isEmpty(), qPrintable(QString("seed %1, at start: %2").arg(seed).arg(atStart)));
     std::deque<QString> recent;
     const int actions = actionsPerSeed();
     for (int step = 1; step <= actions; ++step) {
