@@ -92,6 +92,8 @@ std::string displayNumber(double value)
 {
     if (!std::isfinite(value)) return {};
     if (value == 0.0) return " 0";
+    // Rounded to 15 digits, the largest doubles would read back as beyond the range: cut them.
+    if (std::fabs(value) > 1.79769313486231e308) value = std::copysign(1.79769313486231e308, value);
 
     // Round to 15 significant digits: d.dddddddddddddde±x
     char buffer[40];

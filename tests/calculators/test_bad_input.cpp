@@ -1,6 +1,7 @@
 // Hostile texts through the parse rule and through one window of each way of
 // handling inputs: each gives a number, or a cleared or ignored field, never a crash.
 #include <QtTest>
+#include <limits>
 #include <set>
 #include <string>
 
@@ -62,6 +63,8 @@ class TestBadInput : public QObject {
 private slots:
     void parse_data() { hostileRows(); }
     void parse();
+    void largestNumbersReadBack_data();
+    void largestNumbersReadBack();
     void takeOrClearIntoSlots_data() { hostileRows(); }
     void takeOrClearIntoSlots();
     void takeOrClearIntoWorkingValues_data() { hostileRows(); }
@@ -132,6 +135,29 @@ void TestBadInput::parse()
     QFETCH(QByteArray, text);
     QFETCH(QString, shown);
     QCOMPARE(QString::fromStdString(displayNumber(parseField(text.toStdString()))), shown);
+}
+
+// A number shown in a field reads back as itself, up to the largest double: rounded
+// to 15 digits it would lie beyond the range and read as 0.
+void TestBadInput::largestNumbersReadBack_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("shown");
+    const double largest = std::numeric_limits<double>::max();
+    QTest::addRow("largest double") << largest << " 1.79769313486231E+308";
+    QTest::addRow("largest negative double") << -largest << "-1.79769313486231E+308";
+    QTest::addRow("just below, rounds up") << 1.797693134862315e308 << " 1.79769313486231E+308";
+    QTest::addRow("largest that rounds within the range") << 1.79769313486231e308 << " 1.79769313486231E+308";
+    QTest::addRow("one digit lower") << 1.79769313486230e308 << " 1.7976931348623E+308";
+}
+
+void TestBadInput::largestNumbersReadBack()
+{
+    QFETCH(double, value);
+    QFETCH(QString, shown);
+    const std::string text = displayNumber(value);
+    QCOMPARE(QString::fromStdString(text), shown);
+    QVERIFY(checks::sameWithin15Digits(parseField(text), value));
 }
 
 // Form1: a text that reads as > 0 is stored and stays; any other is cleared and the
