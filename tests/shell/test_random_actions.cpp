@@ -20,6 +20,7 @@
 #include <deque>
 #include <map>
 
+#include "guitest.h"
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/windowmanager.h"
@@ -377,8 +378,7 @@ void TestRandomActions::randomActions()
 {
     QFETCH(quint32, seed);
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QVERIFY(guitest::showActive(&window));
 
     RandomUser user(window, seed);
     const QString atStart = user.invariantBroken(); // also notes the start banner
