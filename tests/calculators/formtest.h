@@ -92,4 +92,15 @@ inline void checkFreshWindow(const core::FormDescription& description)
         QCOMPARE(text(fields, n), QString());
 }
 
+// "Rechnen" on fresh inputs: the guard passes, the inputs keep their texts and the
+// fields after them show the results.
+inline void checkCompute(const QString& name, const QStringList& inputs, const QStringList& results)
+{
+    core::Module1 reg = freshRegister();
+    core::Fields fields = fieldsOf(inputs);
+    QVERIFY(form(name).compute(fields, reg));
+    QCOMPARE(textsFrom(fields, 1, int(inputs.size())), inputs);
+    QCOMPARE(textsFrom(fields, int(inputs.size()) + 1, int(results.size())), results);
+}
+
 } // namespace formtest

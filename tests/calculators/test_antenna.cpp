@@ -55,11 +55,7 @@ void TestAntenna::compute()
     QFETCH(QString, form);
     QFETCH(QStringList, inputs);
     QFETCH(QStringList, results);
-    Module1 reg = freshRegister();
-    Fields fields = fieldsOf(inputs);
-    QVERIFY(formtest::form(form).compute(fields, reg));
-    QCOMPARE(textsFrom(fields, 1, int(inputs.size())), inputs);
-    QCOMPARE(textsFrom(fields, int(inputs.size()) + 1, int(results.size())), results);
+    formtest::checkCompute(form, inputs, results);
 }
 
 void TestAntenna::loadingCoilKeepsFullPrecision()
