@@ -13,6 +13,14 @@ inline constexpr int kFirstRowTop = 240;
 inline constexpr int kButtonHeight = 360;
 inline constexpr int kTakeOverWidth = 1125;
 
+// A form's field column: its left edge and width, and the right edge that the
+// right-hand button lines up with.
+struct FieldColumn {
+    int left = core::kFieldLeft;
+    int width = core::kFieldWidth;
+    constexpr int right() const { return left + width; }
+};
+
 constexpr int rowTop(int row) { return kFirstRowTop + row * kRowPitch; }
 
 // Windows with more rows close them up to keep the buttons inside the window.

@@ -135,7 +135,13 @@ struct PictureSpec {
 // Frameless: no frame or title bar at all.
 enum class Frame { Fixed, NoClose, Frameless };
 
-// "Rechnen": reads and writes the field texts and the register; returns true when
+// The default columns of the label/field rows.
+inline constexpr int kLabelLeft = 120;
+inline constexpr int kFieldLeft = 1980;
+inline constexpr int kFieldWidth = 900;
+
+// "Rechnen": the window's own calculation, once its slot inputs are taken or
+// cleared; reads and writes the field texts and the register, and returns true when
 // the calculation passed its guard.
 using ComputeFn = bool (*)(Fields&, Module1&);
 
@@ -146,10 +152,9 @@ struct FormDescription {
     Frame frame = Frame::Fixed;
     Colour background = kFormBackground;
 
-    // The default columns of the label/field rows.
-    int labelLeft = 120;
-    int fieldLeft = 1980;
-    int fieldWidth = 900;
+    int labelLeft = kLabelLeft;
+    int fieldLeft = kFieldLeft;
+    int fieldWidth = kFieldWidth;
     int fieldHeight = 285;
 
     std::vector<FieldSpec> fields{};     // inputs in tab order first, in screen order
@@ -158,12 +163,21 @@ struct FormDescription {
     std::vector<LineSpec> lines{};
     std::vector<PictureSpec> pictures{};
 
+    // The inputs kept in register slots, each declared once: "Rechnen" takes them or
+    // clears them before it calls compute, "Übernehmen" exchanges them.
+    std::vector<SlotInput> slotInputs{};
     ComputeFn compute = nullptr;
-    std::vector<Exchange> exchange{};    // "Übernehmen"
 
     int Module1::*copyCounter = nullptr; // the counter of a copyable kind
     int focusAfterCompute = 0;           // field that takes the focus after a calculation,
                                          // with "Rechnen" next in the tab order
 };
+
+// "Rechnen": the slot inputs are taken or cleared, then the calculation runs.
+// Returns true when it passed its guard.
+bool calculate(const FormDescription& form, Fields& fields, Module1& reg);
+
+// "Übernehmen" of a window.
+void takeOver(const FormDescription& form, Fields& fields, Module1& reg);
 
 } // namespace core

@@ -43,9 +43,14 @@ bool showUntruncated(std::string& text, double value)
     return true;
 }
 
-void takeOver(Fields& fields, Module1& reg, std::span<const Exchange> exchange)
+void takeOrClear(Fields& fields, Module1& reg, std::span<const SlotInput> inputs)
 {
-    for (const Exchange& field : exchange) {
+    for (const SlotInput& input : inputs) takeOrClear(fields[input.text], reg.*input.slot);
+}
+
+void takeOver(Fields& fields, Module1& reg, std::span<const SlotInput> inputs)
+{
+    for (const SlotInput& field : inputs) {
         Slot& slot = reg.*field.slot;
         std::string& text = fields[field.text];
         const double value = parseField(text);

@@ -40,18 +40,22 @@ bool showTruncated(std::string& text, double value, int decimals);
 // Writes display(value) into a field, unless the value is not finite.
 bool showUntruncated(std::string& text, double value);
 
-// One field of the "Übernehmen" exchange: which field, which slot, and how many
-// decimals the field is filled with (kUntruncated: the slot's full value).
+// An input field kept in a register slot: "Rechnen" takes it into the slot or clears
+// it, "Übernehmen" exchanges it with the slot and fills it with this many decimals
+// (kUntruncated: the slot's full value).
 inline constexpr int kUntruncated = -1;
-struct Exchange {
+struct SlotInput {
     int text;
     Slot Module1::*slot;
     int decimals = 3;
 };
 
+// The input step of "Rechnen": take-or-clear of each slot input into its slot.
+void takeOrClear(Fields& fields, Module1& reg, std::span<const SlotInput> inputs);
+
 // "Übernehmen": each field that holds a positive number is stored into its slot,
 // every other field is filled from its slot. Computes nothing.
-void takeOver(Fields& fields, Module1& reg, std::span<const Exchange> exchange);
+void takeOver(Fields& fields, Module1& reg, std::span<const SlotInput> inputs);
 
 } // namespace core
 

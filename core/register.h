@@ -1,6 +1,7 @@
 // The register of shared quantities through which the windows exchange values.
 #pragma once
 
+#include <array>
 #include <cmath>
 #include <optional>
 
@@ -52,6 +53,13 @@ struct Module1 {
 
     // The main window's load step: constants, flags and counters.
     void startUp();
+
+    // The number of open copies, which the copy counters add up to.
+    int copies() const;
 };
+
+// The copy counters, in the order in which clearing the desktop takes them.
+inline constexpr std::array kCopyCounters{&Module1::kopien_koax, &Module1::kopien_skin, &Module1::kopien_draht,
+                                          &Module1::kopien_leistung, &Module1::kopien_widpara};
 
 } // namespace core

@@ -120,18 +120,10 @@ QImage callSignBitmap()
     return image;
 }
 
-AuthorWindow::AuthorWindow(QWidget* parent) : ChildForm(parent)
+AuthorWindow::AuthorWindow(const core::FormDescription& form, QWidget* parent) : ChildForm(form, parent)
 {
-    setObjectName(kind());
-    setWindowTitle(QString());
     setAccessibleName(QStringLiteral("Autor")); // no caption: named as its menu entry for screen readers
-    setFixedSize(toPixels(designClient()));
-    // The dialog font the calculator windows use too: 8.25 pt with Arial's metrics.
-    QFont dialogFont = font();
-    dialogFont.setFamily(QStringLiteral("Arial"));
-    dialogFont.setStyleHint(QFont::SansSerif);
-    dialogFont.setPointSizeF(8.25);
-    setFont(dialogFont);
+    setFont(windowFont()); // the calculator windows' font
     fillBackground(this, toQColor(kBackground));
 
     // The window's own drawing surface, which keeps what the load step prints on it.

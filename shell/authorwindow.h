@@ -16,11 +16,8 @@ QImage callSignBitmap();
 class AuthorWindow : public ChildForm {
     Q_OBJECT
 public:
-    explicit AuthorWindow(QWidget* parent = nullptr);
+    AuthorWindow(const core::FormDescription& form, QWidget* parent = nullptr);
 
-    QString kind() const override { return QStringLiteral("Form17"); }
-    core::Frame frame() const override { return core::Frame::Fixed; }
-    core::TwipsSize designClient() const override { return {2460, 2625}; }
 
     PrintSurface* surface() const { return surface_; }
 

@@ -28,10 +28,8 @@ constexpr std::array kLabels{
 
 } // namespace
 
-StartBanner::StartBanner(QWidget* parent) : ChildForm(parent)
+StartBanner::StartBanner(const core::FormDescription& form, QWidget* parent) : ChildForm(form, parent)
 {
-    setObjectName(kind());
-    setFixedSize(toPixels(designClient()));
     fillBackground(this, toQColor(kBorder));
     // No title bar: screen readers name the banner by its first line.
     setAccessibleName(QString::fromUtf8(kLabels[0].text).trimmed());
@@ -46,9 +44,7 @@ StartBanner::StartBanner(QWidget* parent) : ChildForm(parent)
         label->setObjectName(QString::fromLatin1(spec.name));
         label->setGeometry(toPixels(spec.rect));
         label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(spec.pointSize);
-        label->setFont(font);
+        label->setFont(windowFont(spec.pointSize));
     }
 }
 

@@ -9,11 +9,8 @@ namespace shell {
 class StartBanner : public ChildForm {
     Q_OBJECT
 public:
-    explicit StartBanner(QWidget* parent = nullptr);
+    StartBanner(const core::FormDescription& form, QWidget* parent = nullptr);
 
-    QString kind() const override { return QStringLiteral("Form20"); }
-    core::Frame frame() const override { return core::Frame::Frameless; }
-    core::TwipsSize designClient() const override { return {7200, 1440}; }
     void setActiveChild(bool active) override;
 
 private:

@@ -11,11 +11,13 @@ namespace shell {
 class ChildForm : public QWidget {
     Q_OBJECT
 public:
-    using QWidget::QWidget;
+    // Named, captioned and sized as its kind's description says.
+    explicit ChildForm(const core::FormDescription& form, QWidget* parent = nullptr);
 
-    virtual QString kind() const = 0;             // "Form7"
-    virtual core::Frame frame() const = 0;
-    virtual core::TwipsSize designClient() const = 0;
+    const core::FormDescription& description() const { return form_; }
+    QString kind() const; // "Form7"
+    core::Frame frame() const { return form_.frame; }
+    core::TwipsSize designClient() const { return form_.client; }
 
     // Told each time this window becomes, or stops being, the active child window.
     virtual void setActiveChild(bool /*active*/) {}
@@ -30,6 +32,12 @@ protected:
         QWidget::closeEvent(event);
         emit closed();
     }
+
+private:
+    const core::FormDescription& form_;
 };
+
+// A description's text as a QString.
+QString qs(std::string_view text);
 
 } // namespace shell

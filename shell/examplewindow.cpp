@@ -50,11 +50,8 @@ constexpr std::array kLines{
 
 } // namespace
 
-ExampleWindow::ExampleWindow(QWidget* parent) : ChildForm(parent)
+ExampleWindow::ExampleWindow(const core::FormDescription& form, QWidget* parent) : ChildForm(form, parent)
 {
-    setObjectName(kind());
-    setWindowTitle(QStringLiteral("Beispiel"));
-    setFixedSize(toPixels(designClient()));
     fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}));
 
     picture_ = new PrintSurface(this);
@@ -74,9 +71,7 @@ void ExampleWindow::setActiveChild(bool active)
     // reach past the visible bottom, so a later activation prints out of view below the
     // first block: the examples on view stay single.
     if (active && !active_) {
-        QFont font(QStringLiteral("Arial"));
-        font.setPointSizeF(8.25);
-        picture_->setFont(font);
+        picture_->setFont(windowFont());
         for (const ExampleLine& line : kLines)
             picture_->print(QString::fromUtf8(line.text), line.bold);
     }

@@ -11,11 +11,8 @@ class PrintSurface;
 class ExampleWindow : public ChildForm {
     Q_OBJECT
 public:
-    explicit ExampleWindow(QWidget* parent = nullptr);
+    ExampleWindow(const core::FormDescription& form, QWidget* parent = nullptr);
 
-    QString kind() const override { return QStringLiteral("Form19"); }
-    core::Frame frame() const override { return core::Frame::Fixed; }
-    core::TwipsSize designClient() const override { return {4350, 5145}; }
     void setActiveChild(bool active) override;
 
     PrintSurface* picture() const { return picture_; }

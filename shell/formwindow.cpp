@@ -11,8 +11,6 @@
 namespace shell {
 namespace {
 
-QString qs(std::string_view s) { return QString::fromUtf8(s.data(), qsizetype(s.size())); }
-
 bool resolve(core::Choice choice, bool automatic)
 {
     return choice == core::Choice::Auto ? automatic : choice == core::Choice::Yes;
@@ -52,17 +50,9 @@ private:
 } // namespace
 
 FormWindow::FormWindow(const core::FormDescription& description, core::Module1& reg, QWidget* parent)
-    : ChildForm(parent), description_(description), reg_(reg)
+    : ChildForm(description, parent), reg_(reg)
 {
-    setObjectName(kind());
-    setWindowTitle(qs(description.caption));
-    setFixedSize(toPixels(description.client));
-    // The layouts are measured for a narrow 8.25 pt sans serif; Arial's metrics
-    // (Liberation Sans on Debian) keep every label inside its column.
-    QFont formFont = font();
-    formFont.setFamily(QStringLiteral("Arial"));
-    formFont.setStyleHint(QFont::SansSerif);
-    formFont.setPointSizeF(8.25);
+    const QFont formFont = windowFont();
     setFont(formFont);
     fillBackground(this, toQColor(description.background));
 
@@ -158,8 +148,6 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
     }
 }
 
-QString FormWindow::kind() const { return qs(description_.name); }
-
 QLineEdit* FormWindow::field(int textNumber) const
 {
     const auto it = fields_.find(textNumber);
@@ -176,7 +164,7 @@ QPushButton* FormWindow::button(const QString& name) const
 QPushButton* FormWindow::buttonFor(core::Action action) const
 {
     for (std::size_t i = 0; i < buttons_.size(); ++i)
-        if (description_.buttons[i].action == action) return buttons_[i];
+        if (description().buttons[i].action == action) return buttons_[i];
     return nullptr;
 }
 
@@ -207,13 +195,13 @@ void FormWindow::writeFields(const core::Fields& before, const core::Fields& aft
 
 void FormWindow::compute()
 {
-    if (!description_.compute) return;
+    if (!description().compute) return;
     const core::Fields before = readFields();
     core::Fields after = before;
-    const bool ran = description_.compute(after, reg_);
+    const bool ran = core::calculate(description(), after, reg_);
     writeFields(before, after);
-    if (ran && description_.focusAfterCompute != 0) {
-        if (QLineEdit* target = field(description_.focusAfterCompute)) {
+    if (ran && description().focusAfterCompute != 0) {
+        if (QLineEdit* target = field(description().focusAfterCompute)) {
             target->setFocus(Qt::OtherFocusReason);
             if (QPushButton* rechnen = buttonFor(core::Action::Compute)) setTabOrder(target, rechnen);
         }
@@ -224,7 +212,7 @@ void FormWindow::takeOver()
 {
     const core::Fields before = readFields();
     core::Fields after = before;
-    core::takeOver(after, reg_, description_.exchange);
+    core::takeOver(description(), after, reg_);
     writeFields(before, after);
 }
 

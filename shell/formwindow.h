@@ -21,12 +21,8 @@ class FormWindow : public ChildForm {
 public:
     FormWindow(const core::FormDescription& description, core::Module1& reg, QWidget* parent = nullptr);
 
-    QString kind() const override;
-    core::Frame frame() const override { return description_.frame; }
-    core::TwipsSize designClient() const override { return description_.client; }
     void setActiveChild(bool active) override;
 
-    const core::FormDescription& description() const { return description_; }
     QLineEdit* field(int textNumber) const;
     QPushButton* button(const QString& name) const;
 
@@ -45,7 +41,6 @@ private:
     void writeFields(const core::Fields& before, const core::Fields& after);
     QPushButton* buttonFor(core::Action action) const;
 
-    const core::FormDescription& description_;
     core::Module1& reg_;
     std::map<int, QLineEdit*> fields_;
     std::vector<QLabel*> labels_;

@@ -70,11 +70,8 @@ QStringList instructionEntries()
     return entries;
 }
 
-InstructionsWindow::InstructionsWindow(WindowManager& windows, QWidget* parent) : ChildForm(parent), windows_(windows)
+InstructionsWindow::InstructionsWindow(const core::FormDescription& form, WindowManager& windows, QWidget* parent) : ChildForm(form, parent), windows_(windows)
 {
-    setObjectName(kind());
-    setWindowTitle(QStringLiteral("  Anleitung"));
-    setFixedSize(toPixels(designClient()));
     fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}));
 
     auto* exampleButton = new QPushButton(QStringLiteral("Beispiel"), this);
@@ -92,10 +89,7 @@ InstructionsWindow::InstructionsWindow(WindowManager& windows, QWidget* parent) 
     list->setPalette(palette);
 
     // Load step: the list's font, then its entries.
-    QFont font(QStringLiteral("Arial"));
-    font.setPointSizeF(8.25);
-    font.setBold(false);
-    list->setFont(font);
+    list->setFont(windowFont());
     list->addItems(instructionEntries());
 }
 

@@ -11,11 +11,8 @@ class WindowManager;
 class InstructionsWindow : public ChildForm {
     Q_OBJECT
 public:
-    explicit InstructionsWindow(WindowManager& windows, QWidget* parent = nullptr);
+    InstructionsWindow(const core::FormDescription& form, WindowManager& windows, QWidget* parent = nullptr);
 
-    QString kind() const override { return QStringLiteral("Form18"); }
-    core::Frame frame() const override { return core::Frame::Fixed; }
-    core::TwipsSize designClient() const override { return {7695, 6090}; }
 
 public slots:
     // "Beispiel": shows the examples, or closes them if the last press showed them.

@@ -18,53 +18,41 @@
 namespace shell {
 namespace {
 
-// One row of the menu. An empty caption of "-" is a separator line.
-struct MenuEntry {
-    const char* name;
-    const char* caption;
-    const char* showsKind; // the window that the entry shows, if any
-    void (WindowManager::*command)();
+using calculators::MenuSection;
+
+// One row of a menu: the window entries of a section, a separator line, or a command.
+struct MenuItem {
+    enum class Type { Windows, Separator, Command } type;
+    MenuSection section = MenuSection::None;
+    const char* name = nullptr;
+    const char* caption = nullptr;
+    void (WindowManager::*command)() = nullptr;
 };
 
-constexpr MenuEntry kAuswahl[] = {
-    {"resfreq", "&Resonanzfrequenz", "Form1", nullptr},
-    {"xlimped", "&XL - Impedanz", "Form3", nullptr},
-    {"xcimped", "&XC - Impedanz", "Form4", nullptr},
-    {"induktif", "&Induktivität (Fres)", "Form7", nullptr},
-    {"kapazif", "&Kapazität (Fres)", "Form6", nullptr},
-    {"einlagspul", "&Einlagige Spule ( L )", "Form2", nullptr},
-    {"einspulw", "&Einlagige Spule ( Wdg )", "Form5", nullptr},
-    {"RCglied", "&R - C Glied  ( Tiefpaß )", "Form26", nullptr},
-    {"RCglied2", "&R - C Glied  ( Hochpaß )", "Form27", nullptr},
-    {"platkond", "&Platten-Kondensator", "Form8", nullptr},
-    {"trennlinie1", "-", nullptr, nullptr},
-    {"svar", "Schwingkreis Variation", nullptr, &WindowManager::showResonanceGroup},
-    {"trennlinie2", "-", nullptr, nullptr},
-    {"lverlaeng", "&L - Verlängerungsspule", "Form9", nullptr},
-    {"elverlae", "&Elektrische Verlängerung", "Form10", nullptr},
-    {"trenn3", "-", nullptr, nullptr},
-    {"antvaria", "&Antennenspule Variation", nullptr, &WindowManager::showAntennaGroup},
-    {"trenn4", "-", nullptr, nullptr},
-    {"koaximp", "&Koax - Impedanz", "Form12", nullptr},
-    {"skineff", "&Skin - Effekt", "Form13", nullptr},
-    {"leistung", "&Leistung (Vpp)", "Form25", nullptr},
-    {"spanverst", "&Spannungsverstärkung (db)", "Form14", nullptr},
-    {"leistver", "&Leistungsverstärkung (db)", "Form15", nullptr},
-    {"dqschnitt", "&Drahtquerschnitt", "Form21", nullptr},
-    {"widpara", "&Widerstand parallel", "Form22", nullptr},
-    {"ntrafo", "&Netztransformator", "Form16", nullptr},
-    {"weiche12", "&Weiche 12 db/Okt", "Form23", nullptr},
-    {"weiche18", "&Weiche 18 db/Okt", "Form24", nullptr},
+constexpr MenuItem windows(MenuSection section) { return {MenuItem::Type::Windows, section}; }
+constexpr MenuItem separator(const char* name) { return {MenuItem::Type::Separator, MenuSection::None, name}; }
+constexpr MenuItem command(const char* name, const char* caption, void (WindowManager::*run)())
+{
+    return {MenuItem::Type::Command, MenuSection::None, name, caption, run};
+}
+
+constexpr MenuItem kAuswahl[] = {
+    windows(MenuSection::Calculators),
+    separator("trennlinie1"),
+    command("svar", "Schwingkreis Variation", &WindowManager::showResonanceGroup),
+    separator("trennlinie2"),
+    windows(MenuSection::Antenna),
+    separator("trenn3"),
+    command("antvaria", "&Antennenspule Variation", &WindowManager::showAntennaGroup),
+    separator("trenn4"),
+    windows(MenuSection::More),
 };
 
-constexpr MenuEntry kInfo[] = {
-    {"autor", "&Autor", "Form17", nullptr},
-    {"info2", "&Kurze Anleitung", "Form18", nullptr},
-};
+constexpr MenuItem kInfo[] = {windows(MenuSection::Info)};
 
 } // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
+MainWindow::MainWindow(calculators::Catalog kinds, QWidget* parent) : QMainWindow(parent)
 {
     setObjectName(QStringLiteral("MDIForm1"));
     setWindowTitle(QStringLiteral("Berechnungen für den Elektronik- und Amateurfunkbereich"));
@@ -78,11 +66,12 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent)
 
     // Load step: the register's constants, flags and counters, then the size.
     reg_.startUp();
-    windows_ = new WindowManager(area_, reg_, &MainWindow::screenTwips, this);
-    windows_->registerKind(QStringLiteral("Form20"), [] { return new StartBanner; });
-    windows_->registerKind(QStringLiteral("Form17"), [] { return new AuthorWindow; });
-    windows_->registerKind(QStringLiteral("Form18"), [this] { return new InstructionsWindow(*windows_); });
-    windows_->registerKind(QStringLiteral("Form19"), [] { return new ExampleWindow; });
+    windows_ = new WindowManager(area_, reg_, &MainWindow::screenTwips, kinds, this);
+    windows_->setFactory(QStringLiteral("Form20"), [](const auto& form) { return new StartBanner(form); });
+    windows_->setFactory(QStringLiteral("Form17"), [](const auto& form) { return new AuthorWindow(form); });
+    windows_->setFactory(QStringLiteral("Form18"),
+                         [this](const auto& form) { return new InstructionsWindow(form, *windows_); });
+    windows_->setFactory(QStringLiteral("Form19"), [](const auto& form) { return new ExampleWindow(form); });
     buildMenu();
 
     const core::TwipsRect outer = mainWindowGeometry(screenTwips());
@@ -107,17 +96,27 @@ void MainWindow::applyOuterGeometry()
 
 void MainWindow::buildMenu()
 {
-    auto addEntries = [this](QMenu* menu, std::span<const MenuEntry> entries) {
-        for (const MenuEntry& entry : entries) {
-            QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
-            action->setObjectName(QString::fromLatin1(entry.name));
-            if (QString::fromUtf8(entry.caption) == QLatin1String("-")) {
-                action->setSeparator(true);
-            } else if (entry.showsKind) {
-                const QString kind = QString::fromLatin1(entry.showsKind);
-                connect(action, &QAction::triggered, this, [this, kind] { windows_->show(kind); });
-            } else {
-                connect(action, &QAction::triggered, windows_, entry.command);
+    auto addEntries = [this](QMenu* menu, std::span<const MenuItem> items) {
+        for (const MenuItem& item : items) {
+            switch (item.type) {
+            case MenuItem::Type::Windows:
+                for (const calculators::WindowKind& kind : windows_->kinds()) {
+                    if (kind.menu.section != item.section) continue;
+                    QAction* action = menu->addAction(qs(kind.menu.caption));
+                    action->setObjectName(qs(kind.menu.name));
+                    const QString name = qs(kind.name());
+                    connect(action, &QAction::triggered, this, [this, name] { windows_->show(name); });
+                }
+                break;
+            case MenuItem::Type::Separator:
+                menu->addSeparator()->setObjectName(QString::fromLatin1(item.name));
+                break;
+            case MenuItem::Type::Command: {
+                QAction* action = menu->addAction(QString::fromUtf8(item.caption));
+                action->setObjectName(QString::fromLatin1(item.name));
+                connect(action, &QAction::triggered, windows_, item.command);
+                break;
+            }
             }
         }
     };

@@ -3,6 +3,7 @@
 
 #include <QMainWindow>
 
+#include "calculators/registry.h"
 #include "core/formdescription.h"
 #include "core/register.h"
 
@@ -15,7 +16,8 @@ class WindowManager;
 class MainWindow : public QMainWindow {
     Q_OBJECT
 public:
-    explicit MainWindow(QWidget* parent = nullptr);
+    // The menu offers the kinds of the catalog that have a menu entry.
+    explicit MainWindow(calculators::Catalog kinds = calculators::windowKinds(), QWidget* parent = nullptr);
     ~MainWindow() override;
 
     core::Module1& reg() { return reg_; }

@@ -1,9 +1,10 @@
-// Where a child window opens: the load steps of the windows, as one table lookup.
+// Where a child window opens: the load step of each window, read from its kind's
+// places.
 #pragma once
 
 #include <optional>
-#include <string_view>
 
+#include "calculators/registry.h"
 #include "core/formdescription.h"
 #include "core/register.h"
 
@@ -18,7 +19,7 @@ struct Placement {
     bool operator==(const Placement&) const = default;
 };
 
-Placement placementFor(std::string_view kind, const core::Module1& reg, core::TwipsSize screen);
+Placement placementFor(const calculators::WindowKind& kind, const core::Module1& reg, core::TwipsSize screen);
 
 // The main window's own outer geometry in screen twips.
 core::TwipsRect mainWindowGeometry(core::TwipsSize screen);

@@ -20,6 +20,14 @@ QColor toQColor(const core::Colour& colour)
     return toQColor(colour.rgb);
 }
 
+QFont windowFont(double pointSize)
+{
+    QFont font(QStringLiteral("Arial"));
+    font.setStyleHint(QFont::SansSerif);
+    font.setPointSizeF(pointSize);
+    return font;
+}
+
 void fillBackground(QWidget* widget, const QColor& colour)
 {
     QPalette palette = widget->palette();

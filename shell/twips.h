@@ -1,8 +1,10 @@
 // The toolkit's units: twips (1440 to the inch) at 15 to a logical pixel.
 // Qt scales logical pixels for high-DPI screens, so twips stay true at any scale.
+// And what the windows share besides: their font and background painting.
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QPoint>
 #include <QRect>
 #include <QSize>
@@ -36,6 +38,11 @@ inline core::TwipsSize toTwips(const QSize& s) { return {toTwips(s.width()), toT
 
 QColor toQColor(const core::Colour& colour);
 QColor toQColor(const core::Rgb& rgb);
+
+// The windows' font. The layouts are measured for a narrow 8.25 pt sans serif;
+// Arial's metrics (Liberation Sans on Debian) keep every label inside its column.
+inline constexpr double kWindowFontPoints = 8.25;
+QFont windowFont(double pointSize = kWindowFontPoints);
 
 // Paints the widget's whole background in the colour (a window, label or picture area).
 void fillBackground(QWidget* widget, const QColor& colour);

@@ -1,9 +1,7 @@
 #include "shell/windowmanager.h"
 
-#include <array>
 #include <cmath>
 
-#include "calculators/catalog.h"
 #include "calculators/copyable/copy.h"
 #include "shell/formwindow.h"
 #include "shell/placement.h"
@@ -32,13 +30,13 @@ QSize frameExtra(QMdiSubWindow* sub)
 } // namespace
 
 WindowManager::WindowManager(QMdiArea* area, core::Module1& reg, std::function<core::TwipsSize()> screenTwips,
-                             QObject* parent)
-    : QObject(parent), area_(area), reg_(reg), screenTwips_(std::move(screenTwips))
+                             calculators::Catalog kinds, QObject* parent)
+    : QObject(parent), area_(area), reg_(reg), screenTwips_(std::move(screenTwips)), kinds_(kinds)
 {
     connect(area_, &QMdiArea::subWindowActivated, this, &WindowManager::onActivated);
 }
 
-void WindowManager::registerKind(const QString& kind, Factory factory) { factories_[kind] = std::move(factory); }
+void WindowManager::setFactory(const QString& kind, Factory factory) { factories_[kind] = std::move(factory); }
 
 ChildForm* WindowManager::content(QMdiSubWindow* sub)
 {
@@ -55,21 +53,20 @@ QMdiSubWindow* WindowManager::defaultInstance(const QString& kind) const
     return it == defaults_.end() ? nullptr : it->second.data();
 }
 
-ChildForm* WindowManager::createContent(const QString& kind)
+ChildForm* WindowManager::createContent(const calculators::WindowKind& kind)
 {
-    if (const auto it = factories_.find(kind); it != factories_.end()) return it->second();
-    const QByteArray name = kind.toUtf8();
-    if (const core::FormDescription* description = calculators::findForm(name.toStdString())) {
-        auto* form = new FormWindow(*description, reg_);
-        if (description->copyCounter) {
-            connect(form, &FormWindow::copyRequested, this, [this, form] {
-                for (QMdiSubWindow* sub : area_->subWindowList())
-                    if (sub->widget() == form) makeCopy(sub);
-            });
-        }
-        return form;
+    if (kind.handMade) {
+        const auto factory = factories_.find(qs(kind.name()));
+        return factory == factories_.end() ? nullptr : factory->second(*kind.form);
     }
-    return nullptr;
+    auto* form = new FormWindow(*kind.form, reg_);
+    if (kind.form->copyCounter) {
+        connect(form, &FormWindow::copyRequested, this, [this, form] {
+            for (QMdiSubWindow* sub : area_->subWindowList())
+                if (sub->widget() == form) makeCopy(sub);
+        });
+    }
+    return form;
 }
 
 QMdiSubWindow* WindowManager::addWindow(ChildForm* form)
@@ -83,9 +80,9 @@ QMdiSubWindow* WindowManager::addWindow(ChildForm* form)
     return sub;
 }
 
-void WindowManager::applyPlacement(QMdiSubWindow* sub, const QString& kind)
+void WindowManager::applyPlacement(QMdiSubWindow* sub, const calculators::WindowKind& kind)
 {
-    const Placement place = placementFor(kind.toStdString(), reg_, screenTwips_());
+    const Placement place = placementFor(kind, reg_, screenTwips_());
     if (place.outer) {
         const QSize outer = toPixels(*place.outer);
         const QSize extra = frameExtra(sub);
@@ -110,10 +107,11 @@ QMdiSubWindow* WindowManager::show(const QString& kind)
         activate(open);
         return open;
     }
-    ChildForm* form = createContent(kind);
+    const calculators::WindowKind* row = calculators::findKind(kind.toStdString(), kinds_);
+    ChildForm* form = row ? createContent(*row) : nullptr;
     if (!form) return nullptr;
     QMdiSubWindow* sub = addWindow(form);
-    applyPlacement(sub, kind);
+    applyPlacement(sub, *row);
     defaults_[kind] = sub;
     connect(form, &ChildForm::closed, this, [this, kind, sub] {
         if (defaultInstance(kind) == sub) defaults_.erase(kind);
@@ -132,8 +130,10 @@ QMdiSubWindow* WindowManager::makeCopy(QMdiSubWindow* source)
 {
     auto* sourceForm = qobject_cast<FormWindow*>(content(source));
     if (!sourceForm || !sourceForm->description().copyCounter) return nullptr;
+    const calculators::WindowKind* kind = calculators::findKind(sourceForm->description().name, kinds_);
+    if (!kind) return nullptr;
 
-    auto* form = static_cast<FormWindow*>(createContent(sourceForm->kind()));
+    auto* form = static_cast<FormWindow*>(createContent(*kind));
     QMdiSubWindow* sub = addWindow(form);
     activate(sub);
 
@@ -150,14 +150,11 @@ void WindowManager::clearDesktop()
 {
     reg_.svarmodus = 0;
     reg_.antvarmodus = 0;
-    for (int number = 1; number <= 27; ++number) close(QStringLiteral("Form%1").arg(number));
+    for (const calculators::WindowKind* kind : calculators::inNumberOrder(kinds_)) close(qs(kind->name()));
 
-    const std::array counters{&core::Module1::kopien_koax, &core::Module1::kopien_skin,
-                              &core::Module1::kopien_draht, &core::Module1::kopien_leistung,
-                              &core::Module1::kopien_widpara};
-    for (int round = 0; round < 12; ++round) {
+    for (int round = 0; round < kClearingRounds; ++round) {
         int core::Module1::*taken = nullptr;
-        for (auto counter : counters) {
+        for (int core::Module1::*counter : core::kCopyCounters) {
             if (reg_.*counter > 0) {
                 taken = counter;
                 break;
@@ -178,20 +175,17 @@ void WindowManager::clearDesktop()
     }
 }
 
-void WindowManager::showResonanceGroup()
+void WindowManager::showGroup(calculators::Group group)
 {
     clearDesktop();
-    reg_.svarmodus = 1;
-    for (int number = 1; number <= 7; ++number) show(QStringLiteral("Form%1").arg(number));
-    if (QMdiSubWindow* first = defaultInstance(QStringLiteral("Form1"))) activate(first);
-}
-
-void WindowManager::showAntennaGroup()
-{
-    clearDesktop();
-    reg_.antvarmodus = 1;
-    for (const char* kind : {"Form5", "Form9", "Form10", "Form11"}) show(QString::fromLatin1(kind));
-    if (QMdiSubWindow* coil = defaultInstance(QStringLiteral("Form9"))) activate(coil);
+    reg_.*calculators::groupFlag(group) = 1;
+    QMdiSubWindow* lead = nullptr;
+    for (const calculators::WindowKind* kind : calculators::inNumberOrder(kinds_)) {
+        if (!kind->inGroup(group)) continue;
+        QMdiSubWindow* sub = show(qs(kind->name()));
+        if (kind->activeInGroup) lead = sub;
+    }
+    if (lead) activate(lead);
 }
 
 void WindowManager::onActivated(QMdiSubWindow* active)

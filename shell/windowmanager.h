@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 
+#include "calculators/registry.h"
 #include "core/register.h"
 #include "shell/childform.h"
 
@@ -17,13 +18,18 @@ namespace shell {
 class WindowManager : public QObject {
     Q_OBJECT
 public:
-    using Factory = std::function<ChildForm*()>;
+    using Factory = std::function<ChildForm*(const core::FormDescription&)>;
+
+    // "&Desktop_frei" closes at most this many copies; the rest wait for the next one.
+    static constexpr int kClearingRounds = 12;
 
     WindowManager(QMdiArea* area, core::Module1& reg, std::function<core::TwipsSize()> screenTwips,
-                  QObject* parent = nullptr);
+                  calculators::Catalog kinds, QObject* parent = nullptr);
 
-    // A kind that is not built from a calculator description (banner, author, ...).
-    void registerKind(const QString& kind, Factory factory);
+    // The widget of a hand-made kind (banner, author, ...).
+    void setFactory(const QString& kind, Factory factory);
+
+    calculators::Catalog kinds() const { return kinds_; }
 
     // The default instance: created and placed if not open, else brought to the front.
     QMdiSubWindow* show(const QString& kind);
@@ -33,9 +39,10 @@ public:
     // "Kopie": a tinted copy of a copyable window, set off from its source.
     QMdiSubWindow* makeCopy(QMdiSubWindow* source);
 
-    void clearDesktop();        // "&Desktop_frei"
-    void showResonanceGroup();  // "Schwingkreis Variation"
-    void showAntennaGroup();    // "&Antennenspule Variation"
+    void clearDesktop();                     // "&Desktop_frei"
+    void showGroup(calculators::Group group); // clears the desktop, then lays out the group
+    void showResonanceGroup() { showGroup(calculators::Group::Resonance); } // "Schwingkreis Variation"
+    void showAntennaGroup() { showGroup(calculators::Group::Antenna); }     // "&Antennenspule Variation"
 
     // The active child window, as the platform keeps it even while the main window
     // itself is not active.
@@ -48,15 +55,16 @@ public:
     static core::TwipsRect outerTwips(QMdiSubWindow* sub);
 
 private:
-    ChildForm* createContent(const QString& kind);
+    ChildForm* createContent(const calculators::WindowKind& kind);
     QMdiSubWindow* addWindow(ChildForm* form);
-    void applyPlacement(QMdiSubWindow* sub, const QString& kind);
+    void applyPlacement(QMdiSubWindow* sub, const calculators::WindowKind& kind);
     void activate(QMdiSubWindow* sub);
     void onActivated(QMdiSubWindow* sub);
 
     QMdiArea* area_;
     core::Module1& reg_;
     std::function<core::TwipsSize()> screenTwips_;
+    calculators::Catalog kinds_;
     std::map<QString, Factory> factories_;
     std::map<QString, QPointer<QMdiSubWindow>> defaults_;
 };

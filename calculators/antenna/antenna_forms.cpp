@@ -1,7 +1,6 @@
 #include "calculators/antenna/antenna_forms.h"
 
 #include "calculators/antenna/antenna.h"
-#include "calculators/catalog.h"
 #include "calculators/layout.h"
 
 namespace antenna {
@@ -13,10 +12,6 @@ using calculators::rowTop;
 
 bool computeForm9(Fields& f, Module1& reg)
 {
-    takeOrClear(f[1], reg.freq);
-    takeOrClear(f[2], reg.antlaenge);
-    takeOrClear(f[3], reg.bmass);
-    takeOrClear(f[4], reg.strahldm);
     const double freq = reg.freq.value(), h = reg.antlaenge.value(), b = reg.bmass.value(), d = reg.strahldm.value();
     if (!positiveGuard({freq, h, b, d})) return false;
     showUntruncated(f[5], quarterWaveShownM(freq));
@@ -26,11 +21,6 @@ bool computeForm9(Fields& f, Module1& reg)
 
 bool computeForm10(Fields& f, Module1& reg)
 {
-    takeOrClear(f[1], reg.freq);
-    takeOrClear(f[2], reg.antlaenge);
-    takeOrClear(f[3], reg.bmass);
-    takeOrClear(f[4], reg.strahldm);
-    takeOrClear(f[5], reg.induk);
     const double freq = reg.freq.value(), h = reg.antlaenge.value(), b = reg.bmass.value(), d = reg.strahldm.value(),
                  l = reg.induk.value();
     if (!positiveGuard({freq, h, b, d, l})) return false;
@@ -47,12 +37,14 @@ constexpr int kButtonTop = 2310;
 // Wide enough for the longest label, "Strahlerdurchm. [mm] :".
 constexpr int kLabelLeft = 45;
 constexpr int kFieldLeft = 2040;
-constexpr int kFieldRight = kFieldLeft + 900;
+constexpr int kFieldRight = calculators::FieldColumn{kFieldLeft}.right();
 
 constexpr int row(int index)
 {
     return rowTop(index, kFirstRow, kPitch);
 }
+
+} // namespace
 
 const FormDescription& form9()
 {
@@ -75,11 +67,11 @@ const FormDescription& form9()
               .top = row(5)}},
         .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .slotInputs = {{1, &Module1::freq, 3},
+                       {2, &Module1::antlaenge, kUntruncated},
+                       {3, &Module1::bmass, 3},
+                       {4, &Module1::strahldm, 1}},
         .compute = computeForm9,
-        .exchange = {{1, &Module1::freq, 3},
-                     {2, &Module1::antlaenge, kUntruncated},
-                     {3, &Module1::bmass, 3},
-                     {4, &Module1::strahldm, 1}},
     };
     return form;
 }
@@ -101,15 +93,17 @@ const FormDescription& form10()
              {.text = 6, .labelName = "Label1(5)", .label = "Verlängerung [m] :", .role = Role::Result, .top = row(5)}},
         .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .slotInputs = {{1, &Module1::freq, 3},
+                       {2, &Module1::antlaenge, kUntruncated},
+                       {3, &Module1::bmass, 2},
+                       {4, &Module1::strahldm, 1},
+                       {5, &Module1::induk, 3}},
         .compute = computeForm10,
-        .exchange = {{1, &Module1::freq, 3},
-                     {2, &Module1::antlaenge, kUntruncated},
-                     {3, &Module1::bmass, 2},
-                     {4, &Module1::strahldm, 1},
-                     {5, &Module1::induk, 3}},
     };
     return form;
 }
+
+namespace {
 
 // The antenna in the drawing's own twips: radiator with the loading coil, the
 // base at ground, and the dimension lines of the length and of B with their
@@ -144,6 +138,8 @@ LabelSpec sketchLabel(std::string_view name, std::string_view text, TwipsRect re
             .background = kLabelBackground};
 }
 
+} // namespace
+
 const FormDescription& form11()
 {
     static const FormDescription form{
@@ -168,15 +164,4 @@ const FormDescription& form11()
     return form;
 }
 
-} // namespace
 } // namespace antenna
-
-namespace calculators {
-
-FormList antennaForms()
-{
-    static const core::FormDescription* const forms[] = {&antenna::form9(), &antenna::form10(), &antenna::form11()};
-    return forms;
-}
-
-} // namespace calculators

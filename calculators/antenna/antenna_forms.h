@@ -1,6 +1,8 @@
-// The short-antenna windows: handlers of "Rechnen" on field texts and the register.
+// The short-antenna windows: handlers of "Rechnen" on field texts and the register,
+// and the windows' descriptions with the antenna sketch.
 #pragma once
 
+#include "core/formdescription.h"
 #include "core/inputrules.h"
 #include "core/register.h"
 
@@ -8,5 +10,9 @@ namespace antenna {
 
 bool computeForm9(core::Fields& fields, core::Module1& reg);  // loading coil
 bool computeForm10(core::Fields& fields, core::Module1& reg); // electrical lengthening
+
+const core::FormDescription& form9();
+const core::FormDescription& form10();
+const core::FormDescription& form11();
 
 } // namespace antenna

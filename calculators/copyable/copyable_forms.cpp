@@ -3,7 +3,6 @@
 #include <array>
 #include <cstddef>
 
-#include "calculators/catalog.h"
 #include "calculators/copyable/coax_skin.h"
 #include "calculators/copyable/wire_resistor_power.h"
 #include "calculators/layout.h"
@@ -89,12 +88,21 @@ namespace {
 
 constexpr int kCopyButtonHeight = 285;
 
+// The field columns, which the "Kopie" button lines up with.
+constexpr calculators::FieldColumn kCoaxColumn{2100, 780};
+constexpr calculators::FieldColumn kSkinColumn{2340, 840};
+constexpr calculators::FieldColumn kWireColumn{2220, 900};
+constexpr calculators::FieldColumn kParallelColumn{2040, 750};
+constexpr calculators::FieldColumn kPowerColumn{2160, 1005};
+
 // "Rechnen" under the label column, "Kopie" flush with the right edge of the fields.
 std::vector<ButtonSpec> computeAndCopyButtons(int top, int fieldRight)
 {
     return {calculators::buttonAtLeft("Command1", "Rechnen", Action::Compute, top, 1000, kCopyButtonHeight),
             calculators::buttonAtRight("Command2", "Kopie", Action::Copy, top, fieldRight, 585, kCopyButtonHeight)};
 }
+
+} // namespace
 
 const FormDescription& form12()
 {
@@ -103,24 +111,28 @@ const FormDescription& form12()
         .caption = "Koax - Impedanz",
         .client = {3015, 2100},
         .frame = Frame::NoClose,
-        .fieldLeft = 2100,
-        .fieldWidth = 780,
+        .fieldLeft = kCoaxColumn.left,
+        .fieldWidth = kCoaxColumn.width,
         .fields =
             {{.text = 1, .labelName = "Label1(0)", .label = "Durchm. außen [mm] :", .top = 240},
              {.text = 2, .labelName = "Label1(1)", .label = "Durchm. innen [mm] :", .top = 660},
              {.text = 3, .labelName = "Label1(2)", .label = "Impedanz [Ohm] :", .role = Role::Result, .top = 1080}},
-        .buttons = computeAndCopyButtons(1560, 2100 + 780),
+        .buttons = computeAndCopyButtons(1560, kCoaxColumn.right()),
         .compute = computeForm12,
         .copyCounter = &Module1::kopien_koax,
     };
     return form;
 }
 
+namespace {
+
 // The divider "Kupfer" between inputs and results: a caption between two short lines
 // drawn through its middle.
 constexpr int kDividerTop = 840;
 constexpr int kDividerHeight = 240;
 constexpr int kDividerMiddle = kDividerTop + kDividerHeight / 2;
+
+} // namespace
 
 const FormDescription& form13()
 {
@@ -129,8 +141,8 @@ const FormDescription& form13()
         .caption = "Skin - Effekt",
         .client = {3285, 2700},
         .frame = Frame::NoClose,
-        .fieldLeft = 2340,
-        .fieldWidth = 840,
+        .fieldLeft = kSkinColumn.left,
+        .fieldWidth = kSkinColumn.width,
         .fields =
             {{.text = 1, .labelName = "Label1(0)", .label = "Frequenz [MHz] :", .top = 120},
              {.text = 2, .labelName = "Label1(1)", .label = "Durchmesser [mm] :", .top = 480},
@@ -141,11 +153,10 @@ const FormDescription& form13()
               .label = "Faktor               :",
               .role = Role::Result,
               .top = 1920}},
-        .buttons = computeAndCopyButtons(2340, 2340 + 840),
+        .buttons = computeAndCopyButtons(2340, kSkinColumn.right()),
         .labels = {{.name = "Label2",
                     .text = "Kupfer",
                     .rect = {1320, kDividerTop, 720, kDividerHeight},
-                    .font = {"Arial", 8.25, false},
                     .centred = true}},
         .lines = {{"Line1", 540, kDividerMiddle, 960, kDividerMiddle},
                   {"Line2", 2400, kDividerMiddle, 2940, kDividerMiddle}},
@@ -162,8 +173,8 @@ const FormDescription& form21()
         .caption = "Drahtquerschnitt / zul. Strom [A] ",
         .client = {3240, 2550},
         .frame = Frame::NoClose,
-        .fieldLeft = 2220,
-        .fieldWidth = 900,
+        .fieldLeft = kWireColumn.left,
+        .fieldWidth = kWireColumn.width,
         .fields =
             {{.text = 1,
               .labelName = "Label1(0)",
@@ -178,12 +189,14 @@ const FormDescription& form21()
               .label = "zulässiger Strom [A] :",
               .role = Role::Result,
               .top = 1500}},
-        .buttons = computeAndCopyButtons(1980, 2220 + 900),
+        .buttons = computeAndCopyButtons(1980, kWireColumn.right()),
         .compute = computeForm21,
         .copyCounter = &Module1::kopien_draht,
     };
     return form;
 }
+
+namespace {
 
 // Five input rows close together, the result row apart under a wider gap.
 constexpr int kResistorPitch = 360;
@@ -192,6 +205,8 @@ constexpr int resistorRow(int row)
     return 120 + row * kResistorPitch;
 }
 
+} // namespace
+
 const FormDescription& form22()
 {
     static const FormDescription form{
@@ -199,8 +214,8 @@ const FormDescription& form22()
         .caption = "Widerstand parallel",
         .client = {2880, 2985},
         .frame = Frame::NoClose,
-        .fieldLeft = 2040,
-        .fieldWidth = 750,
+        .fieldLeft = kParallelColumn.left,
+        .fieldWidth = kParallelColumn.width,
         .fields = {{.text = 1, .labelName = "Label1(0)", .label = "R1 [ (k)Ohm ] :", .top = resistorRow(0)},
                    {.text = 2, .labelName = "Label1(1)", .label = "R2 [ (k)Ohm ] :", .top = resistorRow(1)},
                    {.text = 3, .labelName = "Label1(2)", .label = "R3 [ (k)Ohm ] :", .top = resistorRow(2)},
@@ -211,7 +226,7 @@ const FormDescription& form22()
                     .label = "R parallel [ (k)Ohm]:",
                     .role = Role::Result,
                     .top = resistorRow(4) + 600}},
-        .buttons = computeAndCopyButtons(2580, 2040 + 750),
+        .buttons = computeAndCopyButtons(2580, kParallelColumn.right()),
         .compute = computeForm22,
         .copyCounter = &Module1::kopien_widpara,
     };
@@ -225,31 +240,19 @@ const FormDescription& form25()
         .caption = "Leistung ( Vpp )",
         .client = {3285, 2430},
         .frame = Frame::NoClose,
-        .fieldLeft = 2160,
-        .fieldWidth = 1005,
+        .fieldLeft = kPowerColumn.left,
+        .fieldWidth = kPowerColumn.width,
         .fields =
             {{.text = 1, .labelName = "Label1(0)", .label = "Lastwiderstand [Ohm] :", .top = 240},
              {.text = 2, .labelName = "Label1(1)", .label = "Spannung  [ Vpp ] :", .top = 660},
              // Veff is the upper result row although its field is Text4.
              {.text = 4, .labelName = "Label1(2)", .label = "Spannung [ Veff ] :", .role = Role::Result, .top = 1080},
              {.text = 3, .labelName = "Label1(3)", .label = "Leistung [ W ] :", .role = Role::Result, .top = 1500}},
-        .buttons = computeAndCopyButtons(1980, 2160 + 1005),
+        .buttons = computeAndCopyButtons(1980, kPowerColumn.right()),
         .compute = computeForm25,
         .copyCounter = &Module1::kopien_leistung,
     };
     return form;
 }
 
-} // namespace
 } // namespace copyable
-
-namespace calculators {
-
-FormList copyableForms()
-{
-    static const core::FormDescription* const forms[] = {&copyable::form12(), &copyable::form13(), &copyable::form21(),
-                                                         &copyable::form22(), &copyable::form25()};
-    return forms;
-}
-
-} // namespace calculators

@@ -57,7 +57,7 @@ const FormDescription& form8()
             {{.text = 1, .labelName = "Label1", .label = "Fläche [qcm] :", .top = rowTop(0)},
              {.text = 2, .labelName = "Label2", .label = "Abstand [cm] :", .top = rowTop(1)},
              {.text = 3, .labelName = "Label3", .label = "Kapazität [pF] :", .role = Role::Result, .top = rowTop(2)}},
-        .buttons = {buttonAtRight("Command1", "Rechnen", Action::Compute, 1500, 1980 + 900)},
+        .buttons = {buttonAtRight("Command1", "Rechnen", Action::Compute, 1500, calculators::FieldColumn{}.right())},
         .compute = computeForm8,
     };
     return form;

@@ -13,12 +13,12 @@ double plateCapacitancePicoFarad(double areaSquareCm, double distanceCm)
 
 double voltageGainDb(double ratio)
 {
-    return (20 * std::log(ratio)) / 2.30258509;
+    return (20 * std::log(ratio)) / kLn10;
 }
 
 double powerGainDb(double ratio)
 {
-    return (10 * std::log(ratio)) / 2.30258509;
+    return (10 * std::log(ratio)) / kLn10;
 }
 
 } // namespace further

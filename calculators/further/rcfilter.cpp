@@ -1,5 +1,7 @@
 #include "calculators/further/rcfilter.h"
 
+#include "calculators/further/ratios.h"
+
 #include <cmath>
 
 namespace further {
@@ -14,7 +16,7 @@ double twoPiRC(double r, double nanoFarad, double pi)
 
 double amplitudeRatio(double d)
 {
-    return 1 / std::exp((2.30258509 * d) / 20);
+    return 1 / std::exp((kLn10 * d) / 20);
 }
 
 double lowPassFrequencyMHz(double r, double c, double a, double pi)

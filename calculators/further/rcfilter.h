@@ -4,7 +4,7 @@
 
 namespace further {
 
-// U2 / U1 = 10^(-D/20), with ln 10 cut to 2.30258509.
+// U2 / U1 = 10^(-D/20), with the cut kLn10 of the decibel formulas.
 double amplitudeRatio(double attenuationDb);
 
 // |U2/U1| = 1 / sqrt(1 + (wRC)^2), solved for f; scaled by 1.0025.

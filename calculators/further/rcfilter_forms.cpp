@@ -14,12 +14,11 @@ namespace {
 
 using FrequencyFn = double (*)(double ohms, double nanoFarad, double amplitudeRatio, double pi);
 
-// The capacitance lives in the register: an empty field computes with what an
-// earlier window left there.
+// The capacitance is a slot input: an empty field computes with what an earlier
+// window left in the register.
 bool computeRcFilter(Fields& f, Module1& reg, FrequencyFn frequency)
 {
     const double ohms = takeOrClear(f[1]).value();
-    takeOrClear(f[2], reg.kapaz);
     const double attenuation = takeOrClear(f[3]).value();
     const double ratio = amplitudeRatio(attenuation);
     if (!positiveGuard({ohms, reg.kapaz.value(), attenuation})) return false;
@@ -180,6 +179,7 @@ const FormDescription& form26()
                       .description = "RC-Tiefpass: R in Reihe von U1 nach U2, C gegen Masse. Darunter der "
                                      "Frequenzgang U2 / U1 über f[MHz]: bei 1 waagerecht, dann fallend; bei 0.7 "
                                      "(- 3 dB) die Grenzfrequenz f0, bei 0.1 die Linie -20dB"}},
+        .slotInputs = {{2, &Module1::kapaz}},
         .compute = computeForm26,
     };
     return form;
@@ -200,6 +200,7 @@ const FormDescription& form27()
                       .description = "RC-Hochpass: C in Reihe von U1 nach U2, R gegen Masse. Darunter der "
                                      "Frequenzgang U2 / U1 über f[MHz]: von 0.1 (-20dB) steigend, bei 0.7 "
                                      "(- 3 dB) die Grenzfrequenz f0, dann bei 1 waagerecht"}},
+        .slotInputs = {{2, &Module1::kapaz}},
         .compute = computeForm27,
     };
     return form;

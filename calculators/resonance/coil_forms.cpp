@@ -11,9 +11,6 @@ using calculators::rowTop;
 
 bool computeForm2(Fields& f, Module1& reg)
 {
-    takeOrClear(f[1], reg.durchm);
-    takeOrClear(f[2], reg.spullaenge);
-    takeOrClear(f[3], reg.windg);
     if (!positiveGuard({reg.durchm.value(), reg.spullaenge.value(), reg.windg.value()})) return false;
     storeAndShow(reg.induk, f[4],
                  coilInductanceMicroHenry(reg.durchm.value(), reg.spullaenge.value(), reg.windg.value()), 3);
@@ -22,9 +19,6 @@ bool computeForm2(Fields& f, Module1& reg)
 
 bool computeForm5(Fields& f, Module1& reg)
 {
-    takeOrClear(f[1], reg.durchm);
-    takeOrClear(f[2], reg.spullaenge);
-    takeOrClear(f[3], reg.induk);
     if (!positiveGuard({reg.durchm.value(), reg.spullaenge.value(), reg.induk.value()})) return false;
     const double turns = coilTurns(reg.durchm.value(), reg.spullaenge.value(), reg.induk.value());
     // The wire follows from the full-precision turns, not from the one decimal shown.
@@ -37,11 +31,11 @@ namespace {
 // Wide enough for the longest label, "Drahtdurchm. [mm]:" in bold.
 constexpr int kLabelLeft = 60;
 constexpr int kFieldLeft = 2010;
-constexpr int kFieldRight = kFieldLeft + 900;
+constexpr int kFieldRight = calculators::FieldColumn{kFieldLeft}.right();
 
 } // namespace
 
-const FormDescription& coilForm2()
+const FormDescription& form2()
 {
     constexpr int buttonTop = 1560;
     const auto row = [](int index) { return rowTop(index, 120, 360); };
@@ -61,13 +55,13 @@ const FormDescription& coilForm2()
                     .top = row(3)}},
         .buttons = {buttonAtLeft("Command1", "Übernehmen", Action::TakeOver, buttonTop),
                     buttonAtRight("Command2", "Rechnen", Action::Compute, buttonTop, kFieldRight)},
+        .slotInputs = {{1, &Module1::durchm, 1}, {2, &Module1::spullaenge, 1}, {3, &Module1::windg, 1}},
         .compute = computeForm2,
-        .exchange = {{1, &Module1::durchm, 1}, {2, &Module1::spullaenge, 1}, {3, &Module1::windg, 1}},
     };
     return form;
 }
 
-const FormDescription& coilForm5()
+const FormDescription& form5()
 {
     // Five rows and the buttons inside the 3080 x 1980 that the groups leave.
     constexpr int buttonTop = 1650, buttonHeight = 315;
@@ -88,8 +82,8 @@ const FormDescription& coilForm5()
                                  buttonHeight),
                     buttonAtRight("Command1", "Rechnen", Action::Compute, buttonTop, kFieldRight,
                                   calculators::kTakeOverWidth, buttonHeight)},
+        .slotInputs = {{1, &Module1::durchm, 1}, {2, &Module1::spullaenge, 1}, {3, &Module1::induk, 3}},
         .compute = computeForm5,
-        .exchange = {{1, &Module1::durchm, 1}, {2, &Module1::spullaenge, 1}, {3, &Module1::induk, 3}},
     };
     return form;
 }

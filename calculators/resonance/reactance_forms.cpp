@@ -12,8 +12,6 @@ using calculators::rowTop;
 // The reactance is shown only; it has no slot.
 bool computeForm3(Fields& f, Module1& reg)
 {
-    takeOrClear(f[1], reg.induk);
-    takeOrClear(f[2], reg.freq);
     if (!positiveGuard({reg.induk.value(), reg.freq.value()})) return false;
     showTruncated(f[3], inductiveReactanceOhm(reg.induk.value(), reg.freq.value(), reg.pi.value()), 1);
     return true;
@@ -21,8 +19,6 @@ bool computeForm3(Fields& f, Module1& reg)
 
 bool computeForm4(Fields& f, Module1& reg)
 {
-    takeOrClear(f[1], reg.kapaz);
-    takeOrClear(f[2], reg.freq);
     if (!positiveGuard({reg.kapaz.value(), reg.freq.value()})) return false;
     showTruncated(f[3], capacitiveReactanceOhm(reg.kapaz.value(), reg.freq.value(), reg.pi.value()), 1);
     return true;
@@ -32,12 +28,12 @@ namespace {
 
 constexpr int kLabelLeft = 60;
 constexpr int kFieldLeft = 2010;
-constexpr int kFieldRight = kFieldLeft + 900;
+constexpr int kFieldRight = calculators::FieldColumn{kFieldLeft}.right();
 constexpr int kButtonTop = 1500;
 
 } // namespace
 
-const FormDescription& reactanceForm3()
+const FormDescription& form3()
 {
     static const FormDescription form{
         .name = "Form3",
@@ -54,13 +50,13 @@ const FormDescription& reactanceForm3()
                     .top = rowTop(2)}},
         .buttons = {buttonAtLeft("Command1", "Übernehmen", Action::TakeOver, kButtonTop),
                     buttonAtRight("Command2", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .slotInputs = {{1, &Module1::induk, 3}, {2, &Module1::freq, 3}},
         .compute = computeForm3,
-        .exchange = {{1, &Module1::induk, 3}, {2, &Module1::freq, 3}},
     };
     return form;
 }
 
-const FormDescription& reactanceForm4()
+const FormDescription& form4()
 {
     static const FormDescription form{
         .name = "Form4",
@@ -77,8 +73,8 @@ const FormDescription& reactanceForm4()
                     .top = rowTop(2)}},
         .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .slotInputs = {{1, &Module1::kapaz, 3}, {2, &Module1::freq, 3}},
         .compute = computeForm4,
-        .exchange = {{1, &Module1::kapaz, 3}, {2, &Module1::freq, 3}},
     };
     return form;
 }

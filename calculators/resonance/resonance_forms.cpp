@@ -1,6 +1,5 @@
 #include "calculators/resonance/resonance_forms.h"
 
-#include "calculators/catalog.h"
 #include "calculators/layout.h"
 #include "calculators/resonance/resonance.h"
 
@@ -13,8 +12,6 @@ using calculators::rowTop;
 
 bool computeForm1(Fields& f, Module1& reg)
 {
-    takeOrClear(f[1], reg.induk);
-    takeOrClear(f[2], reg.kapaz);
     if (!positiveGuard({reg.induk.value(), reg.kapaz.value()})) return false;
     storeAndShow(reg.freq, f[3], frequencyMHz(reg.induk.value(), reg.kapaz.value(), reg.pi.value()), 3);
     return true;
@@ -22,8 +19,6 @@ bool computeForm1(Fields& f, Module1& reg)
 
 bool computeForm7(Fields& f, Module1& reg)
 {
-    takeOrClear(f[1], reg.kapaz);
-    takeOrClear(f[2], reg.freq);
     if (!positiveGuard({reg.kapaz.value(), reg.freq.value()})) return false;
     storeAndShow(reg.induk, f[3], inductanceMicroHenry(reg.kapaz.value(), reg.freq.value(), reg.pi.value()), 4);
     return true;
@@ -31,8 +26,6 @@ bool computeForm7(Fields& f, Module1& reg)
 
 bool computeForm6(Fields& f, Module1& reg)
 {
-    takeOrClear(f[1], reg.induk);
-    takeOrClear(f[2], reg.freq);
     if (!positiveGuard({reg.induk.value(), reg.freq.value()})) return false;
     storeAndShow(reg.kapaz, f[3], capacitanceNanoFarad(reg.induk.value(), reg.freq.value(), reg.pi.value()), 3);
     return true;
@@ -41,7 +34,9 @@ bool computeForm6(Fields& f, Module1& reg)
 namespace {
 
 constexpr int kButtonTop = 1500;
-constexpr int kFieldRight = 1980 + 900;
+constexpr int kFieldRight = calculators::FieldColumn{}.right();
+
+} // namespace
 
 const FormDescription& form1()
 {
@@ -55,8 +50,8 @@ const FormDescription& form1()
                     .top = rowTop(2)}},
         .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .slotInputs = {{1, &Module1::induk, 3}, {2, &Module1::kapaz, 3}},
         .compute = computeForm1,
-        .exchange = {{1, &Module1::induk, 3}, {2, &Module1::kapaz, 3}},
     };
     return form;
 }
@@ -73,8 +68,8 @@ const FormDescription& form7()
                     .top = rowTop(2)}},
         .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .slotInputs = {{1, &Module1::kapaz, 3}, {2, &Module1::freq, 3}},
         .compute = computeForm7,
-        .exchange = {{1, &Module1::kapaz, 3}, {2, &Module1::freq, 3}},
     };
     return form;
 }
@@ -91,24 +86,10 @@ const FormDescription& form6()
                     .top = rowTop(2)}},
         .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
+        .slotInputs = {{1, &Module1::induk, 3}, {2, &Module1::freq, 3}},
         .compute = computeForm6,
-        .exchange = {{1, &Module1::induk, 3}, {2, &Module1::freq, 3}},
     };
     return form;
 }
 
-} // namespace
 } // namespace resonance
-
-namespace calculators {
-
-FormList resonanceForms()
-{
-    static const core::FormDescription* const forms[] = {
-        &resonance::form1(),          &resonance::coilForm2(), &resonance::reactanceForm3(),
-        &resonance::reactanceForm4(), &resonance::coilForm5(), &resonance::form6(),
-        &resonance::form7()};
-    return forms;
-}
-
-} // namespace calculators

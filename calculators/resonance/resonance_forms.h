@@ -1,5 +1,5 @@
 // The windows of the resonant-circuit group: handlers of "Rechnen" on field texts
-// and the register, and the descriptions that the group's list gathers.
+// and the register, and the windows' descriptions.
 #pragma once
 
 #include "core/formdescription.h"
@@ -16,9 +16,12 @@ bool computeForm4(core::Fields& fields, core::Module1& reg); // capacitive react
 bool computeForm2(core::Fields& fields, core::Module1& reg); // coil inductance from turns
 bool computeForm5(core::Fields& fields, core::Module1& reg); // coil turns and wire from inductance
 
-const core::FormDescription& reactanceForm3();
-const core::FormDescription& reactanceForm4();
-const core::FormDescription& coilForm2();
-const core::FormDescription& coilForm5();
+const core::FormDescription& form1();
+const core::FormDescription& form2();
+const core::FormDescription& form3();
+const core::FormDescription& form4();
+const core::FormDescription& form5();
+const core::FormDescription& form6();
+const core::FormDescription& form7();
 
 } // namespace resonance

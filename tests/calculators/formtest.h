@@ -4,7 +4,7 @@
 #include <QStringList>
 #include <QtTest>
 
-#include "calculators/catalog.h"
+#include "calculators/registry.h"
 #include "core/formdescription.h"
 
 namespace formtest {
@@ -49,10 +49,10 @@ inline QStringList textsFrom(const core::Fields& fields, int first, int count)
 inline QStringList takeOverIntoEmpty(const core::FormDescription& description, core::Module1& reg)
 {
     core::Fields fields;
-    core::takeOver(fields, reg, description.exchange);
+    core::takeOver(description, fields, reg);
     QStringList texts;
-    for (const core::Exchange& exchange : description.exchange)
-        texts << text(fields, exchange.text);
+    for (const core::SlotInput& input : description.slotInputs)
+        texts << text(fields, input.text);
     return texts;
 }
 
@@ -82,12 +82,12 @@ inline void checkFreshWindow(const core::FormDescription& description)
 {
     core::Module1 reg = freshRegister();
     core::Fields fields;
-    core::takeOver(fields, reg, description.exchange);
-    for (const core::Exchange& exchange : description.exchange) {
-        QCOMPARE(text(fields, exchange.text), QString(" 0"));
-        QVERIFY((reg.*exchange.slot).empty());
+    core::takeOver(description, fields, reg);
+    for (const core::SlotInput& input : description.slotInputs) {
+        QCOMPARE(text(fields, input.text), QString(" 0"));
+        QVERIFY((reg.*input.slot).empty());
     }
-    QVERIFY(!description.compute(fields, reg));
+    QVERIFY(!core::calculate(description, fields, reg));
     for (int n = 1; n <= core::Fields::kMaxText; ++n)
         QCOMPARE(text(fields, n), QString());
 }
@@ -98,7 +98,7 @@ inline void checkCompute(const QString& name, const QStringList& inputs, const Q
 {
     core::Module1 reg = freshRegister();
     core::Fields fields = fieldsOf(inputs);
-    QVERIFY(form(name).compute(fields, reg));
+    QVERIFY(core::calculate(form(name), fields, reg));
     QCOMPARE(textsFrom(fields, 1, int(inputs.size())), inputs);
     QCOMPARE(textsFrom(fields, int(inputs.size()) + 1, int(results.size())), results);
 }

@@ -62,7 +62,7 @@ void TestAntenna::loadingCoilKeepsFullPrecision()
 {
     Module1 reg = freshRegister();
     Fields fields = fieldsOf({"14.17", "1.2", "0.1", "5"});
-    QVERIFY(antenna::computeForm9(fields, reg));
+    QVERIFY(core::calculate(antenna::form9(), fields, reg));
     QVERIFY(std::abs(reg.induk.value() - 11.24907) < 1e-5);
     QCOMPARE(reg.freq.value(), 14.17);
     QCOMPARE(reg.antlaenge.value(), 1.2);
@@ -88,12 +88,12 @@ void TestAntenna::takeOverChain()
     QFETCH(QString, lengthening);
     Module1 reg = freshRegister();
     Fields coil = fieldsOf(form9);
-    QVERIFY(antenna::computeForm9(coil, reg));
+    QVERIFY(core::calculate(antenna::form9(), coil, reg));
 
     Fields form10;
-    takeOver(form10, reg, formtest::form("Form10").exchange);
+    core::takeOver(formtest::form("Form10"), form10, reg);
     QCOMPARE(textsFrom(form10, 1, 5), filled);
-    QVERIFY(antenna::computeForm10(form10, reg));
+    QVERIFY(core::calculate(antenna::form10(), form10, reg));
     QCOMPARE(text(form10, 6), lengthening);
 }
 
@@ -103,11 +103,11 @@ void TestAntenna::lengtheningWithStoredInductance()
     // from Form9 and gives back 0.95 lambda/4 - h.
     Module1 reg = freshRegister();
     Fields coil = fieldsOf({"3.6", "2", "0.5", "10"});
-    QVERIFY(antenna::computeForm9(coil, reg));
+    QVERIFY(core::calculate(antenna::form9(), coil, reg));
     QCOMPARE(text(coil, 6), QString(" 131.004"));
 
     Fields fields = fieldsOf({"3.6", "2", "0.5", "10", ""});
-    QVERIFY(antenna::computeForm10(fields, reg));
+    QVERIFY(core::calculate(antenna::form10(), fields, reg));
     QCOMPARE(text(fields, 5), QString());
     QCOMPARE(text(fields, 6), QString(" 17.79"));
 }
@@ -131,7 +131,7 @@ void TestAntenna::takeOverDecimals()
     // The same values arriving through "Rechnen" in Form9.
     Module1 typed = freshRegister();
     Fields coil = fieldsOf({"14.17", "1.23456", "0.1234", "5"});
-    QVERIFY(antenna::computeForm9(coil, typed));
+    QVERIFY(core::calculate(antenna::form9(), coil, typed));
     const QStringList fromTyped = takeOverIntoEmpty(formtest::form(form), typed);
     QCOMPARE(fromTyped[1], filled[1]);
     QCOMPARE(fromTyped[2], filled[2]);
@@ -175,7 +175,7 @@ void TestAntenna::undefined()
     QFETCH(QStringList, results);
     Module1 reg = freshRegister();
     Fields fields = fieldsOf(inputs + QStringList{"old", "old"});
-    QVERIFY(formtest::form(form).compute(fields, reg));
+    QVERIFY(core::calculate(formtest::form(form), fields, reg));
     QCOMPARE(textsFrom(fields, int(inputs.size()) + 1, int(results.size())), results);
     if (form == "Form9") QVERIFY(reg.induk.empty());
 }

@@ -5,7 +5,7 @@
 #include <set>
 #include <string>
 
-#include "calculators/catalog.h"
+#include "calculators/registry.h"
 #include "core/numberrules.h"
 #include "tests/support/shownumber.h"
 
@@ -175,7 +175,7 @@ void TestBadInput::takeOrClearIntoSlots()
     fields[1] = hostile;
     fields[2] = "100";
     const Fields before = fields;
-    const bool computed = form->compute(fields, reg);
+    const bool computed = core::calculate(*form, fields, reg);
 
     QCOMPARE(computed, value > 0);
     QCOMPARE(fields[1] == hostile, value > 0);
@@ -190,7 +190,7 @@ void TestBadInput::takeOrClearIntoSlots()
     Fields exchange;
     exchange[1] = hostile;
     Module1 fresh = freshRegister();
-    takeOver(exchange, fresh, form->exchange);
+    core::takeOver(*form, exchange, fresh);
     QCOMPARE(QString::fromStdString(exchange[1]), value > 0 ? QString::fromStdString(hostile) : QString(" 0"));
 }
 
@@ -209,7 +209,7 @@ void TestBadInput::takeOrClearIntoWorkingValues()
     fields[2] = "10";
     fields[6] = " 7"; // an earlier result
     const Fields before = fields;
-    const bool computed = form->compute(fields, reg);
+    const bool computed = core::calculate(*form, fields, reg);
 
     QCOMPARE(computed, value > 0);
     QCOMPARE(fields[1] == hostile, value > 0);
@@ -232,7 +232,7 @@ void TestBadInput::plainParse()
     fields[1] = hostile;
     fields[2] = "1";
     const Fields before = fields;
-    const bool computed = form->compute(fields, reg);
+    const bool computed = core::calculate(*form, fields, reg);
 
     QCOMPARE(computed, value > 0);
     QCOMPARE(fields[1], hostile);
@@ -258,7 +258,7 @@ void TestBadInput::parseAndStore()
     fields[frequencyField] = hostile;
     fields[otherField] = skin ? "1" : "8";
     const Fields before = fields;
-    const bool computed = form->compute(fields, reg);
+    const bool computed = core::calculate(*form, fields, reg);
 
     QCOMPARE(computed, value > 0);
     QCOMPARE(fields[frequencyField], hostile);

@@ -6,7 +6,7 @@
 #include <cmath>
 #include <map>
 
-#include "calculators/catalog.h"
+#include "calculators/registry.h"
 #include "calculators/copyable/coax_skin.h"
 #include "calculators/copyable/copy.h"
 #include "core/numberrules.h"
@@ -168,7 +168,7 @@ void TestCopyable::compute()
     QFETCH(bool, ran);
     Module1 reg = freshRegister();
     Fields fields = fieldsOf(before);
-    QCOMPARE(formtest::form(form).compute(fields, reg), ran);
+    QCOMPARE(core::calculate(formtest::form(form), fields, reg), ran);
     QCOMPARE(textsFrom(fields, 1, int(after.size())), after);
     // Only the skin effect and the wire store into the register, and only their inputs.
     if (form != "Form13" && form != "Form21") QVERIFY(quantitySlotsEmpty(reg));
@@ -204,31 +204,31 @@ void TestCopyable::inputsStoredBeforeTheGuard()
     const FormDescription& wire = form("Form21");
 
     Fields fields = fieldsOf({"", "1"});
-    QVERIFY(!skin.compute(fields, reg));
+    QVERIFY(!core::calculate(skin, fields, reg));
     QVERIFY(!reg.freq.empty());
     QCOMPARE(reg.freq.value(), 0.0);
     QCOMPARE(reg.durchm.value(), 1.0);
 
     fields = fieldsOf({"-3", "abc"});
-    QVERIFY(!skin.compute(fields, reg));
+    QVERIFY(!core::calculate(skin, fields, reg));
     QCOMPARE(reg.freq.value(), -3.0);
     QCOMPARE(reg.durchm.value(), 0.0);
 
     fields = fieldsOf({"14", "1"});
-    QVERIFY(skin.compute(fields, reg));
+    QVERIFY(core::calculate(skin, fields, reg));
     QCOMPARE(reg.freq.value(), 14.0);
     QCOMPARE(reg.durchm.value(), 1.0);
 
     // The wire stores its diameter even when the current density fails the guard.
     fields = fieldsOf({"0", "1.5"});
-    QVERIFY(!wire.compute(fields, reg));
+    QVERIFY(!core::calculate(wire, fields, reg));
     QCOMPARE(reg.durchm.value(), 1.5);
     fields = fieldsOf({"3", ""});
-    QVERIFY(!wire.compute(fields, reg));
+    QVERIFY(!core::calculate(wire, fields, reg));
     QVERIFY(!reg.durchm.empty());
     QCOMPARE(reg.durchm.value(), 0.0);
     fields = fieldsOf({"3", "-2"});
-    QVERIFY(!wire.compute(fields, reg));
+    QVERIFY(!core::calculate(wire, fields, reg));
     QCOMPARE(reg.durchm.value(), -2.0);
     QCOMPARE(reg.freq.value(), 14.0);
 }
@@ -239,11 +239,11 @@ void TestCopyable::parallelOverflowKeepsTheResult()
     // alone must not stand as the result for all three.
     Module1 reg = freshRegister();
     Fields fields = fieldsOf({"1E150", "1E150", "1E150", "", "", "old"});
-    form("Form22").compute(fields, reg);
+    core::calculate(form("Form22"), fields, reg);
     QCOMPARE(text(fields, 6), QString("old"));
 
     fields = fieldsOf({"1E150", "1E150", "", "", "", "old"});
-    QVERIFY(form("Form22").compute(fields, reg));
+    QVERIFY(core::calculate(form("Form22"), fields, reg));
     QCOMPARE(text(fields, 6), QString(" 5E+149"));
 }
 
@@ -326,7 +326,7 @@ void TestCopyable::descriptions()
     QCOMPARE(f.client, (TwipsSize{width, height}));
     QCOMPARE(f.frame, Frame::NoClose);
     QCOMPARE(f.background, kFormBackground);
-    QVERIFY(f.exchange.empty());
+    QVERIFY(f.slotInputs.empty());
     const std::map<QString, int Module1::*> counters{{"kopien_koax", &Module1::kopien_koax},
                                                      {"kopien_skin", &Module1::kopien_skin},
                                                      {"kopien_draht", &Module1::kopien_draht},
@@ -377,12 +377,14 @@ void TestCopyable::descriptions()
 void TestCopyable::formLayouts()
 {
     // The current density opens at 3 and is no tab stop; every other field opens empty.
-    for (const FormDescription* f : calculators::copyableForms())
-        for (const FieldSpec& field : f->fields) {
-            const bool density = f->name == "Form21" && field.text == 1;
+    for (const calculators::WindowKind& kind : calculators::windowKinds()) {
+        if (!kind.form->copyCounter) continue;
+        for (const FieldSpec& field : kind.form->fields) {
+            const bool density = kind.name() == "Form21" && field.text == 1;
             QCOMPARE(qs(field.initialText), density ? QString("3") : QString());
             QCOMPARE(field.tabStop, density ? Choice::No : Choice::Auto);
         }
+    }
 
     // The "Kupfer" divider: its two lines run through the middle of the caption.
     const FormDescription& skin = form("Form13");
@@ -390,8 +392,8 @@ void TestCopyable::formLayouts()
     const LabelSpec& kupfer = skin.labels[0];
     QCOMPARE(qs(kupfer.name), QString("Label2"));
     QCOMPARE(qs(kupfer.text), QString("Kupfer"));
-    QCOMPARE(qs(kupfer.font.family), QString("Arial"));
-    QCOMPARE(kupfer.font.pointSize, 8.25);
+    QVERIFY(kupfer.font.family.empty()); // the window's own font, not bold
+    QCOMPARE(kupfer.font.pointSize, 0.0);
     QVERIFY(!kupfer.font.bold);
     QVERIFY(!kupfer.ownBackground);
     const int middle = kupfer.rect.top + kupfer.rect.height / 2;

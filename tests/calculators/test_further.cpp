@@ -3,7 +3,7 @@
 #include <QtTest>
 #include <set>
 
-#include "calculators/catalog.h"
+#include "calculators/registry.h"
 #include "calculators/further/further_forms.h"
 #include "calculators/further/transformer.h"
 #include "formtest.h"
@@ -108,7 +108,7 @@ void TestFurther::ratios()
     Module1 reg = freshRegister();
     Fields fields;
     fill(fields, 1, inputs);
-    QVERIFY(formtest::form(form).compute(fields, reg));
+    QVERIFY(core::calculate(formtest::form(form), fields, reg));
     const int resultField = int(inputs.size()) + 1;
     QCOMPARE(QString::fromStdString(fields[resultField]), result);
     QCOMPARE(read(fields, {1}), QStringList{inputs[0]});
@@ -119,7 +119,7 @@ void TestFurther::plateCapacitanceStaysInPicofarads()
     Module1 reg = freshRegister();
     Fields fields;
     fill(fields, 1, {"100", "1"});
-    QVERIFY(further::computeForm8(fields, reg));
+    QVERIFY(core::calculate(further::form8(), fields, reg));
     QCOMPARE(reg.kapaz.value(), 8.854187999999999); // untruncated, in pF
     QVERIFY(reg.freq.empty());
 }
@@ -150,7 +150,7 @@ void TestFurther::ratioGuard()
     const int resultField = int(inputs.size()) + 1;
     fields[resultField] = "old";
     const Fields before = fields;
-    QVERIFY(!formtest::form(form).compute(fields, reg));
+    QVERIFY(!core::calculate(formtest::form(form), fields, reg));
     QVERIFY(fields == before); // nothing cleared, the result stays
     QCOMPARE(reg.kapaz.value(), 47.0);
 }
@@ -216,7 +216,7 @@ void TestFurther::transformer()
     fill(fields, 1, inputs.mid(0, 7));
     fields[18] = inputs[7].toStdString();
     fill(fields, 8, kOld);
-    QVERIFY(further::computeForm16(fields, reg)); // both guards passed: the focus moves
+    QVERIFY(core::calculate(further::form16(), fields, reg)); // both guards passed: the focus moves
     QCOMPARE(read(fields, {8, 9, 10, 11, 12, 13, 14, 15, 16, 17}), results);
     QCOMPARE(read(fields, {1, 2, 3, 4, 5, 6, 7, 18}), inputs);
 }
@@ -261,7 +261,7 @@ void TestFurther::transformerGuards()
     fields[18] = inputs[7].toStdString();
     fill(fields, 8, kOld);
     const Fields before = fields;
-    QVERIFY(!further::computeForm16(fields, reg)); // no focus move
+    QVERIFY(!core::calculate(further::form16(), fields, reg)); // no focus move
     QVERIFY(fields == before);
 }
 
@@ -290,7 +290,7 @@ void TestFurther::crossovers()
     Module1 reg = freshRegister();
     Fields texts;
     fill(texts, 1, inputs);
-    QVERIFY(formtest::form(form).compute(texts, reg));
+    QVERIFY(core::calculate(formtest::form(form), texts, reg));
     QStringList shown;
     for (int n : fields)
         shown << QString::fromStdString(texts[n]);
@@ -320,7 +320,7 @@ void TestFurther::crossoverFrequencyStoredBeforeGuard()
     fill(fields, 1, inputs);
     fill(fields, 3, QStringList(6, "old"));
     const Fields before = fields;
-    QVERIFY(!formtest::form(form).compute(fields, reg));
+    QVERIFY(!core::calculate(formtest::form(form), fields, reg));
     QVERIFY(fields == before);
     QCOMPARE(reg.freq.value(), freq);
 }
@@ -348,7 +348,7 @@ void TestFurther::rcFilters()
     Module1 reg = freshRegister();
     Fields fields;
     fill(fields, 1, inputs);
-    QVERIFY(formtest::form(form).compute(fields, reg));
+    QVERIFY(core::calculate(formtest::form(form), fields, reg));
     QCOMPARE(read(fields, {4}), QStringList{result});
     QCOMPARE(read(fields, {1, 2, 3}), inputs);
     QCOMPARE(reg.kapaz.value(), inputs[1].toDouble());
@@ -363,11 +363,11 @@ void TestFurther::rcFilterCapacitanceFromRegister()
     Module1 reg = freshRegister();
     Fields earlier;
     fill(earlier, 1, {"1000", "10", "3"});
-    QVERIFY(further::computeForm27(earlier, reg));
+    QVERIFY(core::calculate(further::form27(), earlier, reg));
 
     Fields fields;
     fill(fields, 1, {"1000", "", "3"});
-    QVERIFY(further::computeForm26(fields, reg));
+    QVERIFY(core::calculate(further::form26(), fields, reg));
     QCOMPARE(read(fields, {2, 4}), (QStringList{"", " .015917"}));
     QCOMPARE(reg.kapaz.value(), 10.0);
 }
@@ -401,7 +401,7 @@ void TestFurther::rcFilterClearsInvalidInputs()
     Fields fields;
     fill(fields, 1, inputs);
     fields[4] = "old";
-    QVERIFY(!formtest::form(form).compute(fields, reg));
+    QVERIFY(!core::calculate(formtest::form(form), fields, reg));
     QCOMPARE(read(fields, {1, 2, 3, 4}), after + QStringList{"old"});
     QCOMPARE(reg.kapaz.value(), kapaz);
     QCOMPARE(reg.freq.value(), 14.17);
@@ -440,7 +440,7 @@ void TestFurther::rcFilterLimits()
     reg.freq.store(14.17);
     Fields fields;
     fill(fields, 1, {"1000", "1", attenuation, "old"});
-    QVERIFY(formtest::form(form).compute(fields, reg));
+    QVERIFY(core::calculate(formtest::form(form), fields, reg));
     QCOMPARE(read(fields, {4}), QStringList{result});
     QCOMPARE(reg.freq.value(), freq);
 }
@@ -465,7 +465,6 @@ void TestFurther::descriptions()
         QCOMPARE(qs(form(e.name).caption), QString::fromUtf8(e.caption));
         QCOMPARE(form(e.name).client, e.client);
     }
-    QCOMPARE(calculators::furtherForms().size(), std::size_t(8));
 
     // Labels as the user reads them, blanks included, in screen order.
     auto labels = [](const char* name) {

@@ -92,19 +92,19 @@ void TestReactanceCoil::reactanceStoresOnlyItsInputs()
     // After the resonance window computed 0.15915... MHz from 10 uH and 100 nF.
     Module1 reg = freshRegister();
     Fields resonance = fieldsOf({"10", "100"});
-    QVERIFY(resonance::computeForm1(resonance, reg));
+    QVERIFY(core::calculate(resonance::form1(), resonance, reg));
 
     Fields form3;
-    takeOver(form3, reg, formtest::form("Form3").exchange);
+    core::takeOver(formtest::form("Form3"), form3, reg);
     QCOMPARE(textsFrom(form3, 1, 2), (QStringList{" 10", " .159"}));
-    QVERIFY(resonance::computeForm3(form3, reg));
+    QVERIFY(core::calculate(resonance::form3(), form3, reg));
     QCOMPARE(text(form3, 3), QString(" 9.9"));
     QCOMPARE(reg.freq.value(), 0.159);
     QCOMPARE(reg.induk.value(), 10.0);
     QCOMPARE(reg.kapaz.value(), 100.0);
 
     Fields form4 = fieldsOf({"47", ""});
-    QVERIFY(resonance::computeForm4(form4, reg));
+    QVERIFY(core::calculate(resonance::form4(), form4, reg));
     QCOMPARE(text(form4, 2), QString());
     QCOMPARE(reg.kapaz.value(), 47.0);
     QCOMPARE(reg.freq.value(), 0.159);
@@ -115,14 +115,14 @@ void TestReactanceCoil::coilTakeOverChain()
 {
     Module1 reg = freshRegister();
     Fields form5 = fieldsOf({"2", "5", "11.249"});
-    QVERIFY(resonance::computeForm5(form5, reg));
+    QVERIFY(core::calculate(resonance::form5(), form5, reg));
     QVERIFY(std::abs(reg.windg.value() - 40.7253) < 1e-4); // stored untruncated
     QVERIFY(reg.induk.value() == 11.249);
 
     Fields form2;
-    takeOver(form2, reg, formtest::form("Form2").exchange);
+    core::takeOver(formtest::form("Form2"), form2, reg);
     QCOMPARE(textsFrom(form2, 1, 3), (QStringList{" 2", " 5", " 40.7"}));
-    QVERIFY(resonance::computeForm2(form2, reg));
+    QVERIFY(core::calculate(resonance::form2(), form2, reg));
     QCOMPARE(reg.windg.value(), 40.7);
     QCOMPARE(text(form2, 4), QString(" 11.235"));
     QVERIFY(reg.induk.value() >= 11.235 && reg.induk.value() < 11.236); // stored untruncated
@@ -155,7 +155,7 @@ void TestReactanceCoil::undefinedCoil()
     QFETCH(QString, storedTurns);
     Module1 reg = freshRegister();
     Fields fields = fieldsOf(inputs + QStringList{"old", "old"});
-    QVERIFY(formtest::form(form).compute(fields, reg));
+    QVERIFY(core::calculate(formtest::form(form), fields, reg));
     QCOMPARE(textsFrom(fields, 4, int(results.size())), results);
     if (form == "Form2") QVERIFY(reg.induk.empty());
     QCOMPARE(reg.windg.empty() ? QString() : QString::number(reg.windg.value()), storedTurns);

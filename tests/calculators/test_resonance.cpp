@@ -1,7 +1,7 @@
 // The resonance windows' "Rechnen" and "Übernehmen" on field texts and the register.
 #include <QtTest>
 
-#include "calculators/catalog.h"
+#include "calculators/registry.h"
 #include "calculators/resonance/resonance_forms.h"
 #include "formtest.h"
 
@@ -44,7 +44,7 @@ void TestResonance::compute()
     const FormDescription* description = calculators::findForm(form.toStdString());
     QVERIFY(description);
     Fields fields = fieldsOf(inputs);
-    QVERIFY(description->compute(fields, reg));
+    QVERIFY(core::calculate(*description, fields, reg));
     QCOMPARE(text(fields, 3), result);
     QCOMPARE(text(fields, 1), inputs[0]);
     QCOMPARE(text(fields, 2), inputs[1]);
@@ -54,7 +54,7 @@ void TestResonance::form1KeepsFullPrecision()
 {
     Module1 reg = freshRegister();
     Fields fields = fieldsOf({"10", "100"});
-    resonance::computeForm1(fields, reg);
+    core::calculate(resonance::form1(), fields, reg);
     QCOMPARE(reg.induk.value(), 10.0);
     QCOMPARE(reg.kapaz.value(), 100.0);
     QVERIFY(qAbs(reg.freq.value() - 0.15915494327) < 1e-10);
@@ -64,10 +64,10 @@ void TestResonance::clearedFieldComputesWithRegister()
 {
     Module1 reg = freshRegister();
     Fields first = fieldsOf({"10", "100"});
-    resonance::computeForm1(first, reg);
+    core::calculate(resonance::form1(), first, reg);
 
     Fields fields = fieldsOf({"abc", "47"});
-    QVERIFY(resonance::computeForm1(fields, reg));
+    QVERIFY(core::calculate(resonance::form1(), fields, reg));
     QCOMPARE(text(fields, 1), QString());
     QCOMPARE(text(fields, 3), QString(" .232"));
     QCOMPARE(reg.induk.value(), 10.0);
@@ -77,7 +77,7 @@ void TestResonance::guardStopsWithoutResult()
 {
     Module1 reg = freshRegister();
     Fields fields = fieldsOf({"10", "", "old"});
-    QVERIFY(!resonance::computeForm1(fields, reg));
+    QVERIFY(!core::calculate(resonance::form1(), fields, reg));
     QCOMPARE(reg.induk.value(), 10.0);
     QVERIFY(reg.kapaz.empty());
     QVERIFY(reg.freq.empty());
@@ -88,11 +88,11 @@ void TestResonance::guardStopsWithoutResult()
     Module1 fresh = freshRegister();
     const FormDescription& form1 = *calculators::findForm("Form1");
     Fields empty;
-    core::takeOver(empty, fresh, form1.exchange);
+    core::takeOver(form1, empty, fresh);
     QCOMPARE(text(empty, 1), QString(" 0"));
     QCOMPARE(text(empty, 2), QString(" 0"));
     QVERIFY(fresh.induk.empty());
-    QVERIFY(!form1.compute(empty, fresh));
+    QVERIFY(!core::calculate(form1, empty, fresh));
     QCOMPARE(text(empty, 1), QString());
     QCOMPARE(text(empty, 2), QString());
     QCOMPARE(text(empty, 3), QString());
@@ -102,13 +102,13 @@ void TestResonance::takeOverChain()
 {
     Module1 reg = freshRegister();
     Fields form1 = fieldsOf({"10", "100"});
-    resonance::computeForm1(form1, reg);
+    core::calculate(resonance::form1(), form1, reg);
 
     Fields form7;
-    core::takeOver(form7, reg, calculators::findForm("Form7")->exchange);
+    core::takeOver(*calculators::findForm("Form7"), form7, reg);
     QCOMPARE(text(form7, 1), QString(" 100"));
     QCOMPARE(text(form7, 2), QString(" .159"));
-    QVERIFY(resonance::computeForm7(form7, reg));
+    QVERIFY(core::calculate(resonance::form7(), form7, reg));
     QCOMPARE(reg.freq.value(), 0.159);
     QCOMPARE(text(form7, 3), QString(" 10.0194"));
 }
@@ -118,7 +118,7 @@ void TestResonance::nonFiniteResultIsNotShown()
     // L * C * 1e-15 underflows to 0: the frequency would be infinite.
     Module1 reg = freshRegister();
     Fields fields = fieldsOf({"1E-200", "1E-200", "old"});
-    QVERIFY(resonance::computeForm1(fields, reg));
+    QVERIFY(core::calculate(resonance::form1(), fields, reg));
     QCOMPARE(text(fields, 3), QString("old"));
     QVERIFY(reg.freq.empty());
 }

@@ -246,7 +246,7 @@ void TestCore::takeOver()
     Fields fields;
     fields[1] = text1.toStdString();
     fields[2] = text2.toStdString();
-    const Exchange exchange[] = {{1, &Module1::induk, 3}, {2, &Module1::kapaz, 3}};
+    const SlotInput exchange[] = {{1, &Module1::induk, 3}, {2, &Module1::kapaz, 3}};
     core::takeOver(fields, reg, exchange);
     QCOMPARE(QString::fromStdString(fields[1]), text1After);
     QCOMPARE(QString::fromStdString(fields[2]), text2After);
@@ -275,7 +275,7 @@ void TestCore::nonFiniteIsNeitherShownNorStored()
     Module1 reg;
     reg.antlaenge.store(1e300);
     Fields fields;
-    const Exchange untruncated[] = {{2, &Module1::antlaenge, kUntruncated}};
+    const SlotInput untruncated[] = {{2, &Module1::antlaenge, kUntruncated}};
     core::takeOver(fields, reg, untruncated);
     QCOMPARE(QString::fromStdString(fields[2]), QString(" 1E+300"));
 }

@@ -15,7 +15,7 @@
 #include <string_view>
 #include <vector>
 
-#include "calculators/catalog.h"
+#include "calculators/registry.h"
 #include "core/numberrules.h"
 #include "fuzzcheck.h"
 #include "tests/support/shownumber.h"
@@ -41,9 +41,8 @@ const std::vector<const FormDescription*>& allForms()
 {
     static const std::vector<const FormDescription*> forms = [] {
         std::vector<const FormDescription*> all;
-        for (calculators::FormList group : {calculators::resonanceForms(), calculators::antennaForms(),
-                                            calculators::copyableForms(), calculators::furtherForms()})
-            all.insert(all.end(), group.begin(), group.end());
+        for (const calculators::WindowKind& kind : calculators::windowKinds())
+            if (!kind.handMade) all.push_back(kind.form);
         return all;
     }();
     return forms;
@@ -80,8 +79,10 @@ public:
             fields_[field.text] = std::string(field.initialText);
             if (field.role == core::Role::Result) results_.insert(field.text);
         }
-        for (const core::Exchange& exchange : form.exchange)
-            exchanged_.insert(exchange.text);
+        for (const core::ButtonSpec& button : form.buttons)
+            if (button.action == core::Action::TakeOver) hasTakeOver_ = true;
+        for (const core::SlotInput& input : form.slotInputs)
+            exchanged_.insert(input.text);
     }
 
     void setSlot(core::Slot Module1::*slot, std::string_view text) { (reg_.*slot).store(core::parseField(text)); }
@@ -97,7 +98,7 @@ public:
         describe("Rechnen");
         const Fields before = fields_;
         const Module1 regBefore = reg_;
-        const bool passed = form_.compute(fields_, reg_);
+        const bool passed = core::calculate(form_, fields_, reg_);
         checkWritten(before, regBefore);
         if (!passed) {
             for (int number : results_)
@@ -107,18 +108,18 @@ public:
 
     void takeOver()
     {
-        if (form_.exchange.empty()) return;
+        if (!hasTakeOver_) return;
         describe("Übernehmen");
         const Fields before = fields_;
         const Module1 regBefore = reg_;
-        core::takeOver(fields_, reg_, form_.exchange);
+        core::takeOver(form_, fields_, reg_);
         checkWritten(before, regBefore);
         for (int number : own_)
             if (!exchanged_.count(number)) FUZZ_CHECK(fields_[number] == before[number]); // computes nothing
 
         describe("Übernehmen, twice");
         const Fields once = fields_;
-        core::takeOver(fields_, reg_, form_.exchange);
+        core::takeOver(form_, fields_, reg_);
         FUZZ_CHECK(fields_ == once);
         checkRegister();
     }
@@ -158,6 +159,7 @@ private:
     Module1 reg_;
     Fields fields_;
     std::set<int> own_, results_, exchanged_;
+    bool hasTakeOver_ = false;
 };
 
 std::vector<std::string_view> lines(std::string_view text)

@@ -8,6 +8,7 @@
 
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
+#include "shell/placement.h"
 
 namespace guitest {
 
@@ -41,6 +42,14 @@ inline void press(shell::FormWindow* form, const QString& button)
 inline QString read(shell::FormWindow* form, int text)
 {
     return form->field(text)->text();
+}
+
+// Where the load step of a kind places its window.
+inline shell::Placement placementOf(const QString& kind, const core::Module1& reg, core::TwipsSize screen)
+{
+    const calculators::WindowKind* row = calculators::findKind(kind.toStdString());
+    if (!row) qFatal("no window kind %s", qPrintable(kind));
+    return shell::placementFor(*row, reg, screen);
 }
 
 } // namespace guitest

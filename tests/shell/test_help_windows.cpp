@@ -135,7 +135,7 @@ void TestHelpWindows::placement()
     core::Module1 reg;
     reg.svarmodus = 1;
     reg.antvarmodus = 1;
-    const shell::Placement place = shell::placementFor(kind.toStdString(), reg, {15360, 11520});
+    const shell::Placement place = guitest::placementOf(kind, reg, {15360, 11520});
     std::optional<core::TwipsSize> size;
     if (outer.isValid()) size = core::TwipsSize{outer.width(), outer.height()};
     QCOMPARE(place, (shell::Placement{left, top, size}));
@@ -171,7 +171,7 @@ void TestHelpWindows::windowGeometry()
     if (outer.isValid()) QCOMPARE(sub->size(), shell::toPixels(core::TwipsSize{outer.width(), outer.height()}));
     QCOMPARE(sub->minimumSize(), sub->maximumSize());
 
-    const shell::Placement place = shell::placementFor(kind.toStdString(), window_->reg(), MainWindow::screenTwips());
+    const shell::Placement place = guitest::placementOf(kind, window_->reg(), MainWindow::screenTwips());
     QCOMPARE(sub->pos(), QPoint(int(std::lround(*place.left / 15)), int(std::lround(*place.top / 15))));
 
     const Qt::WindowFlags flags = sub->windowFlags();

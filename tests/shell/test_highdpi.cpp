@@ -5,8 +5,8 @@
 #include <QtTest>
 #include <cmath>
 
+#include "guitest.h"
 #include "shell/mainwindow.h"
-#include "shell/placement.h"
 #include "shell/shapecanvas.h"
 #include "shell/twips.h"
 #include "shell/windowmanager.h"
@@ -47,7 +47,7 @@ void TestHighDpi::twipsGeometry()
             shell::ChildForm* form = shell::WindowManager::content(sub);
             if (!form || window.windows().defaultInstance(form->kind()) != sub) continue; // copies follow their source
             const shell::Placement place =
-                shell::placementFor(form->kind().toStdString(), window.reg(), MainWindow::screenTwips());
+                guitest::placementOf(form->kind(), window.reg(), MainWindow::screenTwips());
             const core::TwipsRect outer = shell::WindowManager::outerTwips(sub);
             const QString where = form->kind() + " after " + entry->objectName() + ": ";
             if (place.outer && sub->size() != toPixels(*place.outer))

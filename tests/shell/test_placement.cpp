@@ -155,7 +155,7 @@ void TestPlacement::placementTable()
     reg.startUp();
     reg.svarmodus = svar;
     reg.antvarmodus = antvar;
-    const shell::Placement place = shell::placementFor(kind.toStdString(), reg, {15360, 11520});
+    const shell::Placement place = guitest::placementOf(kind, reg, {15360, 11520});
     if (!placed) {
         QCOMPARE(place, shell::Placement{});
         return;
@@ -168,11 +168,11 @@ void TestPlacement::screenPlacedWindows()
     core::Module1 reg;
     reg.startUp();
     const core::TwipsSize screen{15360, 11520};
-    QCOMPARE(shell::placementFor("Form20", reg, screen), (shell::Placement{3580.0, 4060.0, std::nullopt}));
-    QCOMPARE(shell::placementFor("Form17", reg, screen),
+    QCOMPARE(guitest::placementOf("Form20", reg, screen), (shell::Placement{3580.0, 4060.0, std::nullopt}));
+    QCOMPARE(guitest::placementOf("Form17", reg, screen),
              (shell::Placement{4820.0, 3760.0, core::TwipsSize{2500, 2900}}));
-    QCOMPARE(shell::placementFor("Form18", reg, screen), (shell::Placement{3380.0, 1760.0, std::nullopt}));
-    QCOMPARE(shell::placementFor("Form19", reg, screen), (shell::Placement{4820.0, 2560.0, std::nullopt}));
+    QCOMPARE(guitest::placementOf("Form18", reg, screen), (shell::Placement{3380.0, 1760.0, std::nullopt}));
+    QCOMPARE(guitest::placementOf("Form19", reg, screen), (shell::Placement{4820.0, 2560.0, std::nullopt}));
 }
 
 void TestPlacement::resonanceGroup()

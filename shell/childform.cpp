@@ -1,0 +1,24 @@
+#include "shell/childform.h"
+
+#include "shell/twips.h"
+
+namespace shell {
+
+QString qs(std::string_view text)
+{
+    return QString::fromUtf8(text.data(), qsizetype(text.size()));
+}
+
+ChildForm::ChildForm(const core::FormDescription& form, QWidget* parent) : QWidget(parent), form_(form)
+{
+    setObjectName(kind());
+    setWindowTitle(qs(form.caption));
+    setFixedSize(toPixels(form.client));
+}
+
+QString ChildForm::kind() const
+{
+    return qs(form_.name);
+}
+
+} // namespace shell
