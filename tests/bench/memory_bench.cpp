@@ -34,29 +34,24 @@ void settle()
     QCoreApplication::processEvents();
 }
 
-int copyCount(const core::Module1& reg)
-{
-    return reg.kopien_koax + reg.kopien_skin + reg.kopien_draht + reg.kopien_leistung + reg.kopien_widpara;
-}
-
 // One round: every window kind shown, 100 copies spread over the copyable kinds,
 // then "&Desktop_frei" pressed until nothing is left open.
 int round(shell::MainWindow& window, int& copies)
 {
     shell::WindowManager& windows = window.windows();
     QList<QMdiSubWindow*> copyable;
-    for (int number = 1; number <= 27; ++number) {
-        QMdiSubWindow* sub = windows.show(QStringLiteral("Form%1").arg(number));
+    for (const calculators::WindowKind& kind : windows.kinds()) {
+        QMdiSubWindow* sub = windows.show(shell::qs(kind.name()));
         const auto* form = sub ? qobject_cast<shell::FormWindow*>(sub->widget()) : nullptr;
         if (form && form->description().copyCounter) copyable << sub;
     }
     for (int i = 0; !copyable.isEmpty() && i < 100; ++i)
         windows.makeCopy(copyable.at(i % copyable.size()));
     const int opened = int(window.area()->subWindowList().size());
-    copies = copyCount(window.reg());
+    copies = window.reg().copies();
 
     QAction* desktop = window.findChild<QAction*>(QStringLiteral("desktop"));
-    for (int press = 0; press < 100 && (!window.area()->subWindowList().isEmpty() || copyCount(window.reg()));
+    for (int press = 0; press < 100 && (!window.area()->subWindowList().isEmpty() || window.reg().copies());
          ++press) {
         desktop->trigger();
         settle();

@@ -49,13 +49,6 @@ void verifyResults(const FormDescription& form, const Fields& before, const Fiel
     }
 }
 
-const FormDescription* firstOf(std::initializer_list<const char*> names)
-{
-    for (const char* name : names)
-        if (const FormDescription* form = calculators::findForm(name)) return form;
-    return nullptr;
-}
-
 } // namespace
 
 class TestBadInput : public QObject {
@@ -199,7 +192,7 @@ void TestBadInput::takeOrClearIntoWorkingValues()
 {
     QFETCH(QByteArray, text);
     const FormDescription* form = calculators::findForm("Form22");
-    if (!form) QSKIP("Form22 (Widerstand parallel) does not exist yet");
+    QVERIFY(form);
     const std::string hostile = text.toStdString();
     const double value = parseField(hostile);
 
@@ -218,12 +211,12 @@ void TestBadInput::takeOrClearIntoWorkingValues()
     verifyResults(*form, before, fields, computed);
 }
 
-// Form12 (else Form8): the fields are read and never changed; the guard alone decides.
+// Form12: the fields are read and never changed; the guard alone decides.
 void TestBadInput::plainParse()
 {
     QFETCH(QByteArray, text);
-    const FormDescription* form = firstOf({"Form12", "Form8"});
-    if (!form) QSKIP("neither Form12 (Koax - Impedanz) nor Form8 (Platten-Kondensator) exists yet");
+    const FormDescription* form = calculators::findForm("Form12");
+    QVERIFY(form);
     const std::string hostile = text.toStdString();
     const double value = parseField(hostile);
 
@@ -240,23 +233,21 @@ void TestBadInput::plainParse()
     verifyResults(*form, before, fields, computed);
 }
 
-// Form13 (else Form23): the frequency is stored whatever it reads as, 0 included,
-// before the guard; the fields keep their text.
+// Form13: the frequency is stored whatever it reads as, 0 included, before the
+// guard; the fields keep their text.
 void TestBadInput::parseAndStore()
 {
     QFETCH(QByteArray, text);
-    const FormDescription* form = firstOf({"Form13", "Form23"});
-    if (!form) QSKIP("neither Form13 (Skin - Effekt) nor Form23 (Weiche 12 db/Okt) exists yet");
-    const bool skin = form->name == "Form13";
-    const int frequencyField = skin ? 1 : 2;
-    const int otherField = skin ? 2 : 1;
+    const FormDescription* form = calculators::findForm("Form13");
+    QVERIFY(form);
+    const int frequencyField = 1;
     const std::string hostile = text.toStdString();
     const double value = parseField(hostile);
 
     Module1 reg = freshRegister();
     Fields fields;
     fields[frequencyField] = hostile;
-    fields[otherField] = skin ? "1" : "8";
+    fields[2] = "1"; // the diameter
     const Fields before = fields;
     const bool computed = core::calculate(*form, fields, reg);
 

@@ -63,9 +63,9 @@ const FormDescription* pickForm(std::string_view line)
 // Flags, counters and pi: nothing but the main window and the shell writes them.
 bool sameShellState(const Module1& a, const Module1& b)
 {
+    for (int Module1::*counter : core::kCopyCounters)
+        if (a.*counter != b.*counter) return false;
     return a.pi.value() == b.pi.value() && a.svarmodus == b.svarmodus && a.antvarmodus == b.antvarmodus &&
-           a.kopien_koax == b.kopien_koax && a.kopien_skin == b.kopien_skin && a.kopien_draht == b.kopien_draht &&
-           a.kopien_leistung == b.kopien_leistung && a.kopien_widpara == b.kopien_widpara &&
            a.beispielzeigt == b.beispielzeigt && a.bannerzeigt == b.bannerzeigt;
 }
 

@@ -55,7 +55,7 @@ void BenchWindows::openFromMenu()
     QAction* action = window_->findChild<QAction*>(entry);
     QVERIFY(action);
     action->trigger();
-    if (window_->area()->subWindowList().isEmpty()) QSKIP("no window behind this entry yet");
+    QVERIFY(!window_->area()->subWindowList().isEmpty());
     window_->windows().clearDesktop();
     settle();
     QBENCHMARK
@@ -70,7 +70,7 @@ void BenchWindows::openFromMenu()
 void BenchWindows::clearDesktopWithCopies()
 {
     QMdiSubWindow* source = window_->windows().show("Form12");
-    if (!source) QSKIP("no copyable window yet");
+    QVERIFY(source);
     for (int copy = 0; copy < 100; ++copy)
         QVERIFY(window_->windows().makeCopy(source));
     QCoreApplication::processEvents();

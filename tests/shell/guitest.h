@@ -9,8 +9,37 @@
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/placement.h"
+#include "shell/windowmanager.h"
 
 namespace guitest {
+
+inline bool showActive(shell::MainWindow* window);
+
+// The fixture of the GUI tests: a fresh main window for each test function, shown
+// and active, with its start banner; window_ is the main window.
+class ShellTest : public QObject {
+    Q_OBJECT
+protected:
+    shell::MainWindow* window_ = nullptr;
+
+    // Runs after the main window is shown; tests that count or activate windows
+    // close the start banner here.
+    virtual void prepare() {}
+    void clearBanner() { window_->windows().clearDesktop(); }
+
+private slots:
+    void init()
+    {
+        window_ = new shell::MainWindow;
+        QVERIFY(showActive(window_));
+        prepare();
+    }
+    void cleanup()
+    {
+        delete window_;
+        window_ = nullptr;
+    }
+};
 
 // Shows the main window and waits until it is the active window. Xvfb without a
 // window manager does not activate a window on show, so ask for it.

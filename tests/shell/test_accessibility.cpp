@@ -9,6 +9,7 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
+#include "calculators/registry.h"
 #include "shell/mainwindow.h"
 #include "shell/shapecanvas.h"
 #include "shell/windowmanager.h"
@@ -116,7 +117,8 @@ void TestAccessibility::everyWindowOfTheMenu()
 
     faults.removeDuplicates();
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
-    QCOMPARE(kinds.size(), 27); // Form1 to Form27: every window was looked at
+    // every window kind was looked at
+    QCOMPARE(std::size_t(kinds.size()), calculators::windowKinds().size());
 }
 
 // The walk above is only worth something if it notices a field without a name.

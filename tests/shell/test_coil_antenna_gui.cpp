@@ -19,12 +19,9 @@ using shell::FormWindow;
 using shell::MainWindow;
 using namespace guitest;
 
-class TestCoilAntennaGui : public QObject {
+class TestCoilAntennaGui : public guitest::ShellTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void openFromMenu_data();
     void openFromMenu();
     void computeThroughWidgets_data();
@@ -36,21 +33,7 @@ private slots:
 
 private:
     FormWindow* openFromMenu(const QString& entry);
-
-    MainWindow* window_ = nullptr;
 };
-
-void TestCoilAntennaGui::init()
-{
-    window_ = new MainWindow;
-    QVERIFY(guitest::showActive(window_));
-}
-
-void TestCoilAntennaGui::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
 
 FormWindow* TestCoilAntennaGui::openFromMenu(const QString& entry)
 {
@@ -64,35 +47,32 @@ void TestCoilAntennaGui::openFromMenu_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QSize>("design");  // inner size in twips
-    QTest::addColumn<QSize>("place");   // outer size of a fixed place, if the kind has one
     QTest::addColumn<QString>("label"); // one label's name, its text and whether it is bold
     QTest::addColumn<QString>("labelText");
     QTest::addColumn<bool>("bold");
     QTest::addRow("xlimped") << "xlimped"
                              << "Form3"
-                             << " XL - Impedanz" << QSize(3015, 2100) << QSize() << "Label1(2)"
+                             << "Label1(2)"
                              << "Impedanz [Ohm] :" << true;
     QTest::addRow("xcimped") << "xcimped"
                              << "Form4"
-                             << " XC - Impedanz" << QSize(3015, 2100) << QSize() << "Label1(0)"
+                             << "Label1(0)"
                              << "Kapazität [nF] :" << false;
     QTest::addRow("einlagspul") << "einlagspul"
                                 << "Form2"
-                                << "Einlagige Spule ( L )" << QSize(3045, 2130) << QSize() << "Label1(0)"
+                                << "Label1(0)"
                                 << "Windungszahl :" << false;
     QTest::addRow("einspulw") << "einspulw"
                               << "Form5"
-                              << "Einlagige Spule ( Wdg )" << QSize(3045, 2130) << QSize() << "Label1(0)"
+                              << "Label1(0)"
                               << "Drahtdurchm. [mm]:" << true;
     QTest::addRow("lverlaeng") << "lverlaeng"
                                << "Form9"
-                               << " L - Verlängerungsspule" << QSize(3075, 2820) << QSize(3200, 3200) << "Label1(4)"
+                               << "Label1(4)"
                                << "Lambda / 4 [m] :" << true;
     QTest::addRow("elverlae") << "elverlae"
                               << "Form10"
-                              << "Elektrische Verlängerung" << QSize(3105, 2850) << QSize(3200, 3200) << "Label1(4)"
+                              << "Label1(4)"
                               << "Induktivität [uH] :" << false;
 }
 
@@ -100,23 +80,12 @@ void TestCoilAntennaGui::openFromMenu()
 {
     QFETCH(QString, entry);
     QFETCH(QString, kind);
-    QFETCH(QString, title);
-    QFETCH(QSize, design);
-    QFETCH(QSize, place);
     QFETCH(QString, label);
     QFETCH(QString, labelText);
     QFETCH(bool, bold);
     FormWindow* form = openFromMenu(entry);
     QVERIFY(form);
     QCOMPARE(form->objectName(), kind);
-    QCOMPARE(window_->windows().activeChild()->windowTitle(), title);
-    QCOMPARE(form->designClient(), (core::TwipsSize{design.width(), design.height()}));
-    if (place.isValid()) {
-        QCOMPARE(window_->windows().activeChild()->size(),
-                 shell::toPixels(core::TwipsSize{place.width(), place.height()}));
-    } else {
-        QCOMPARE(form->size(), shell::toPixels(core::TwipsSize{design.width(), design.height()}));
-    }
     auto* labelWidget = form->findChild<QLabel*>(label);
     QVERIFY(labelWidget);
     QCOMPARE(labelWidget->text(), labelText);

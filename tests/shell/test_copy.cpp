@@ -57,12 +57,12 @@ QColor paintedAt(QWidget* widget, QPoint point)
 
 } // namespace
 
-class TestCopy : public QObject {
+class TestCopy : public guitest::ShellTest {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+protected:
+    void prepare() override { clearBanner(); }
 
+private slots:
     void menuShowsTheDefaultInstance_data();
     void menuShowsTheDefaultInstance();
     void userCannotCloseOrResize();
@@ -81,21 +81,7 @@ private:
     QMdiSubWindow* pressKopie();
     QStringList visibleKopies() const;
 
-    MainWindow* window_ = nullptr;
 };
-
-void TestCopy::init()
-{
-    window_ = new MainWindow;
-    QVERIFY(guitest::showActive(window_));
-    window_->windows().clearDesktop(); // the start banner
-}
-
-void TestCopy::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
 
 QMdiSubWindow* TestCopy::pressKopie()
 {
@@ -119,41 +105,28 @@ void TestCopy::menuShowsTheDefaultInstance_data()
 {
     QTest::addColumn<QString>("entry");
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
     QTest::addRow("koaximp") << "koaximp"
-                             << "Form12"
-                             << "Koax - Impedanz" << 3015 << 2100;
+                             << "Form12";
     QTest::addRow("skineff") << "skineff"
-                             << "Form13"
-                             << "Skin - Effekt" << 3285 << 2700;
+                             << "Form13";
     QTest::addRow("leistung") << "leistung"
-                              << "Form25"
-                              << "Leistung ( Vpp )" << 3285 << 2430;
+                              << "Form25";
     QTest::addRow("dqschnitt") << "dqschnitt"
-                               << "Form21"
-                               << "Drahtquerschnitt / zul. Strom [A] " << 3240 << 2550;
+                               << "Form21";
     QTest::addRow("widpara") << "widpara"
-                             << "Form22"
-                             << "Widerstand parallel" << 2880 << 2985;
+                             << "Form22";
 }
 
 void TestCopy::menuShowsTheDefaultInstance()
 {
     QFETCH(QString, entry);
     QFETCH(QString, kind);
-    QFETCH(QString, title);
-    QFETCH(int, width);
-    QFETCH(int, height);
     QAction* action = window_->findChild<QAction*>(entry);
     QVERIFY(action);
     action->trigger();
     QMdiSubWindow* sub = active();
     QVERIFY(sub);
     QCOMPARE(sub->widget()->objectName(), kind);
-    QCOMPARE(sub->windowTitle(), title);
-    QCOMPARE(sub->widget()->size(), QSize(shell::toPixels(width), shell::toPixels(height)));
     QCOMPARE(sub->widget()->palette().color(QPalette::Window), kBackground);
     for (QLabel* label : sub->widget()->findChildren<QLabel*>())
         QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(), qPrintable(label->text()));

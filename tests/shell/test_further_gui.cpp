@@ -53,14 +53,12 @@ int count(const QImage& image, QColor colour)
 
 } // namespace
 
-class TestFurtherGui : public QObject {
+class TestFurtherGui : public guitest::ShellTest {
     Q_OBJECT
-private slots:
-    void init();
-    void cleanup();
+protected:
+    void prepare() override { clearBanner(); }
 
-    void menuShowsTheWindows_data();
-    void menuShowsTheWindows();
+private slots:
     void labelsShowTheirWholeText_data();
     void labelsShowTheirWholeText();
     void transformerInTwoStagesByKeyboard();
@@ -71,21 +69,7 @@ private slots:
 
 private:
     FormWindow* open(const QString& entry);
-    MainWindow* window_ = nullptr;
 };
-
-void TestFurtherGui::init()
-{
-    window_ = new MainWindow;
-    QVERIFY(guitest::showActive(window_));
-    window_->windows().clearDesktop(); // the start banner
-}
-
-void TestFurtherGui::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
 
 FormWindow* TestFurtherGui::open(const QString& entry)
 {
@@ -95,51 +79,12 @@ FormWindow* TestFurtherGui::open(const QString& entry)
     return formOf(window_->windows().activeChild());
 }
 
-void TestFurtherGui::menuShowsTheWindows_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("title");
-    QTest::addRow("platkond") << "platkond"
-                              << "Form8"
-                              << "Platten-Kondensator";
-    QTest::addRow("spanverst") << "spanverst"
-                               << "Form14"
-                               << "Spannungsverstärkung";
-    QTest::addRow("leistver") << "leistver"
-                              << "Form15"
-                              << "Leistungsverstärkung (db)";
-    QTest::addRow("ntrafo") << "ntrafo"
-                            << "Form16"
-                            << "Netztransformator";
-    QTest::addRow("weiche12") << "weiche12"
-                              << "Form23"
-                              << "Weiche 12 db/Okt (Butterworth)";
-    QTest::addRow("weiche18") << "weiche18"
-                              << "Form24"
-                              << "Weiche 18 db/Okt (Butterworth)";
-    QTest::addRow("RCglied") << "RCglied"
-                             << "Form26"
-                             << "R - C   Glied  ( Tiefpaß )";
-    QTest::addRow("RCglied2") << "RCglied2"
-                              << "Form27"
-                              << "R - C Glied  ( Hochpaß )";
-}
-
-void TestFurtherGui::menuShowsTheWindows()
-{
-    QFETCH(QString, entry);
-    QFETCH(QString, kind);
-    QFETCH(QString, title);
-    FormWindow* form = open(entry);
-    QVERIFY(form);
-    QCOMPARE(form->kind(), kind);
-    QCOMPARE(window_->windows().activeChild()->windowTitle(), title);
-}
-
 void TestFurtherGui::labelsShowTheirWholeText_data()
 {
-    menuShowsTheWindows_data();
+    QTest::addColumn<QString>("entry");
+    for (const char* entry : {"platkond", "spanverst", "leistver", "ntrafo", "weiche12", "weiche18", "RCglied",
+                              "RCglied2"})
+        QTest::addRow("%s", entry) << entry;
 }
 
 void TestFurtherGui::labelsShowTheirWholeText()

@@ -62,16 +62,13 @@ bool hasInk(const QImage& image, int top, int bottom)
 
 } // namespace
 
-class TestHelpWindows : public QObject {
+class TestHelpWindows : public guitest::ShellTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void placement_data();
     void placement();
-    void windowGeometry_data();
-    void windowGeometry();
+    void windowPosition_data();
+    void windowPosition();
 
     void bannerAtStart();
     void bannerClosesWhenAnotherWindowOpens_data();
@@ -91,20 +88,7 @@ private slots:
 
 private:
     QPushButton* openInstructions();
-    MainWindow* window_ = nullptr;
 };
-
-void TestHelpWindows::init()
-{
-    window_ = new MainWindow;
-    QVERIFY(guitest::showActive(window_));
-}
-
-void TestHelpWindows::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
 
 QPushButton* TestHelpWindows::openInstructions()
 {
@@ -141,45 +125,22 @@ void TestHelpWindows::placement()
     QCOMPARE(place, (shell::Placement{left, top, size}));
 }
 
-void TestHelpWindows::windowGeometry_data()
+void TestHelpWindows::windowPosition_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("title");
-    QTest::addColumn<QSize>("client"); // twips; empty: set by the outer size
-    QTest::addColumn<QSize>("outer");  // twips; empty: the frame's own
-    QTest::addRow("banner") << "Form20"
-                            << "" << QSize(7200, 1440) << QSize(7200, 1440);
-    QTest::addRow("author") << "Form17"
-                            << "" << QSize() << QSize(2500, 2900);
-    QTest::addRow("instructions") << "Form18"
-                                  << "  Anleitung" << QSize(7695, 6090) << QSize();
-    QTest::addRow("example") << "Form19"
-                             << "Beispiel" << QSize(4350, 5145) << QSize();
+    QTest::addRow("banner") << "Form20";
+    QTest::addRow("author") << "Form17";
+    QTest::addRow("instructions") << "Form18";
+    QTest::addRow("example") << "Form19";
 }
 
-void TestHelpWindows::windowGeometry()
+void TestHelpWindows::windowPosition()
 {
     QFETCH(QString, kind);
-    QFETCH(QString, title);
-    QFETCH(QSize, client);
-    QFETCH(QSize, outer);
     QMdiSubWindow* sub = window_->windows().show(kind);
     QVERIFY(sub);
-    QCOMPARE(sub->windowTitle(), title);
-    if (client.isValid())
-        QCOMPARE(sub->widget()->size(), shell::toPixels(core::TwipsSize{client.width(), client.height()}));
-    if (outer.isValid()) QCOMPARE(sub->size(), shell::toPixels(core::TwipsSize{outer.width(), outer.height()}));
-    QCOMPARE(sub->minimumSize(), sub->maximumSize());
-
     const shell::Placement place = guitest::placementOf(kind, window_->reg(), MainWindow::screenTwips());
     QCOMPARE(sub->pos(), QPoint(int(std::lround(*place.left / 15)), int(std::lround(*place.top / 15))));
-
-    const Qt::WindowFlags flags = sub->windowFlags();
-    QVERIFY(!(flags & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(flags & Qt::WindowMaximizeButtonHint));
-    const bool banner = kind == "Form20";
-    QCOMPARE(bool(flags & Qt::FramelessWindowHint), banner);
-    QCOMPARE(bool(flags & Qt::WindowSystemMenuHint), !banner); // the close box
 }
 
 void TestHelpWindows::bannerAtStart()

@@ -20,31 +20,13 @@ namespace {
 
 constexpr int kHalfPixel = shell::kTwipsPerPixel / 2; // twips are kept on whole pixels
 
-struct Counts {
-    int koax, skin, draht, leistung, widpara;
-};
-
-Counts counters(const core::Module1& reg)
-{
-    return {reg.kopien_koax, reg.kopien_skin, reg.kopien_draht, reg.kopien_leistung, reg.kopien_widpara};
-}
-
-int counterSum(const core::Module1& reg)
-{
-    const Counts c = counters(reg);
-    return c.koax + c.skin + c.draht + c.leistung + c.widpara;
-}
-
 bool near(int actual, int expected) { return std::abs(actual - expected) <= kHalfPixel; }
 
 } // namespace
 
-class TestPlacement : public QObject {
+class TestPlacement : public guitest::ShellTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void placementTable_data();
     void placementTable();
     void screenPlacedWindows();
@@ -64,20 +46,7 @@ private:
     QList<QMdiSubWindow*> openWindows() const;
     void makeCopies(const QString& kind, int count);
 
-    MainWindow* window_ = nullptr;
 };
-
-void TestPlacement::init()
-{
-    window_ = new MainWindow;
-    QVERIFY(guitest::showActive(window_));
-}
-
-void TestPlacement::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
 
 QList<QMdiSubWindow*> TestPlacement::openWindows() const
 {
@@ -307,14 +276,14 @@ void TestPlacement::clearing()
     QFETCH(int, left);
     for (const char* kind : {"Form1", "Form7", "Form6"}) window_->windows().show(kind);
     for (const QString& spec : copies) makeCopies(spec.section(':', 0, 0), spec.section(':', 1).toInt());
-    QCOMPARE(counterSum(window_->reg()), openCopies());
+    QCOMPARE(window_->reg().copies(), openCopies());
 
     window_->windows().clearDesktop();
     QCOMPARE(openCopies(), left);
     QCOMPARE(openWindows().size(), left); // no default instance stays open
-    QCOMPARE(counterSum(window_->reg()), left);
-    for (int number = 1; number <= 27; ++number)
-        QVERIFY(!window_->windows().defaultInstance(QStringLiteral("Form%1").arg(number)));
+    QCOMPARE(window_->reg().copies(), left);
+    for (const calculators::WindowKind& kind : calculators::windowKinds())
+        QVERIFY(!window_->windows().defaultInstance(shell::qs(kind.name())));
 }
 
 void TestPlacement::clearingTwiceWithFourteenCopies()
@@ -332,7 +301,7 @@ void TestPlacement::clearingTwiceWithFourteenCopies()
 
     window_->findChild<QAction*>("desktop")->trigger();
     QCOMPARE(openCopies(), 0);
-    QCOMPARE(counterSum(window_->reg()), 0);
+    QCOMPARE(window_->reg().copies(), 0);
 }
 
 void TestPlacement::roundWithCounterButNoWindow()

@@ -91,13 +91,10 @@ public:
                 return QString("the default instance of %1 is not an open window").arg(kind);
         }
 
-        const int counted =
-            reg.kopien_koax + reg.kopien_skin + reg.kopien_draht + reg.kopien_leistung + reg.kopien_widpara;
-        if (counted != copies)
-            return QString("copy counters add up to %1, %2 copies are open").arg(counted).arg(copies);
-        for (int counter :
-             {reg.kopien_koax, reg.kopien_skin, reg.kopien_draht, reg.kopien_leistung, reg.kopien_widpara})
-            if (counter < 0) return QString("a copy counter is negative");
+        if (reg.copies() != copies)
+            return QString("copy counters add up to %1, %2 copies are open").arg(reg.copies()).arg(copies);
+        for (int core::Module1::*counter : core::kCopyCounters)
+            if (reg.*counter < 0) return QString("a copy counter is negative");
 
         QMdiSubWindow* active = windows.activeChild();
         for (QMdiSubWindow* sub : open) {

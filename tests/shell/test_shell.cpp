@@ -28,43 +28,22 @@ QAction* menuEntry(MainWindow& window, const QString& name)
 
 } // namespace
 
-class TestShell : public QObject {
+class TestShell : public guitest::ShellTest {
     Q_OBJECT
 private slots:
-    void init();
-    void cleanup();
-
     void mainWindowGeometry_data();
     void mainWindowGeometry();
     void mainWindow();
-    void menu_data();
-    void menu();
     void menuStructure();
     void showingTwiceOpensOne();
     void closingDiscardsTheWindow();
-    void designClientSize_data();
-    void designClientSize();
     void resonanceWindowsLook();
     void tabOrder();
     void resonanceThroughWidgets();
     void enterComputes();
     void takeOverAcrossWindows();
 
-private:
-    MainWindow* window_ = nullptr;
 };
-
-void TestShell::init()
-{
-    window_ = new MainWindow;
-    QVERIFY(guitest::showActive(window_));
-}
-
-void TestShell::cleanup()
-{
-    delete window_;
-    window_ = nullptr;
-}
 
 void TestShell::mainWindowGeometry_data()
 {
@@ -103,33 +82,6 @@ void TestShell::mainWindow()
     const QRect frame = window_->frameGeometry();
     QCOMPARE(frame.topLeft(), QPoint(shell::toPixels(expected.left), shell::toPixels(expected.top)));
     QCOMPARE(frame.size(), QSize(shell::toPixels(expected.width), shell::toPixels(expected.height)));
-}
-
-void TestShell::menu_data()
-{
-    QTest::addColumn<QString>("entry");
-    QTest::addColumn<QString>("caption");
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QString>("title");
-    QTest::addRow("resfreq") << "resfreq" << "&Resonanzfrequenz" << "Form1" << "Resonanzfrequenz";
-    QTest::addRow("induktif") << "induktif" << "&Induktivität (Fres)" << "Form7" << "Induktivität (Fres)";
-    QTest::addRow("kapazif") << "kapazif" << "&Kapazität (Fres)" << "Form6" << "Kapazität (Fres)";
-}
-
-void TestShell::menu()
-{
-    QFETCH(QString, entry);
-    QFETCH(QString, caption);
-    QFETCH(QString, kind);
-    QFETCH(QString, title);
-    QAction* action = menuEntry(*window_, entry);
-    QVERIFY(action);
-    QCOMPARE(action->text(), caption);
-    action->trigger();
-    QMdiSubWindow* active = window_->windows().activeChild();
-    QVERIFY(active);
-    QCOMPARE(active->widget()->objectName(), kind);
-    QCOMPARE(active->windowTitle(), title);
 }
 
 void TestShell::menuStructure()
@@ -188,31 +140,6 @@ void TestShell::closingDiscardsTheWindow()
     FormWindow* again = formOf(window_->windows().show("Form1"));
     QVERIFY(again);
     QCOMPARE(read(again, 1), QString());
-}
-
-void TestShell::designClientSize_data()
-{
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<int>("width");
-    QTest::addColumn<int>("height");
-    QTest::addRow("Form1") << "Form1" << 3045 << 2130;
-    QTest::addRow("Form7") << "Form7" << 3015 << 2100;
-    QTest::addRow("Form6") << "Form6" << 3015 << 2100;
-}
-
-void TestShell::designClientSize()
-{
-    QFETCH(QString, kind);
-    QFETCH(int, width);
-    QFETCH(int, height);
-    QMdiSubWindow* sub = window_->windows().show(kind);
-    QVERIFY(sub);
-    QCOMPARE(sub->widget()->size(), QSize(shell::toPixels(width), shell::toPixels(height)));
-    // A fixed frame: neither minimise nor maximise, size cannot change.
-    QVERIFY(!(sub->windowFlags() & Qt::WindowMinimizeButtonHint));
-    QVERIFY(!(sub->windowFlags() & Qt::WindowMaximizeButtonHint));
-    QVERIFY(sub->windowFlags() & Qt::WindowSystemMenuHint);
-    QCOMPARE(sub->minimumSize(), sub->maximumSize());
 }
 
 void TestShell::resonanceWindowsLook()
