@@ -3,9 +3,9 @@
 #include <QApplication>
 #include <QEvent>
 #include <QIconEngine>
-#include <QWidget>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 namespace shell {
 namespace {

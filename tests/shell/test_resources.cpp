@@ -51,9 +51,8 @@ void TestResources::closedWindowEmptiesPixmapCache()
     shell::MainWindow window;
     QVERIFY(guitest::showActive(&window));
     shell::WindowManager& windows = window.windows();
-    QMdiSubWindow* sub = kind.startsWith(QLatin1String("copy of "))
-                             ? windows.makeCopy(windows.show(kind.mid(8)))
-                             : windows.show(kind);
+    QMdiSubWindow* sub =
+        kind.startsWith(QLatin1String("copy of ")) ? windows.makeCopy(windows.show(kind.mid(8))) : windows.show(kind);
     QVERIFY(sub);
     QTest::qWait(0); // painted, so the style has cached its pixmaps
 
