@@ -1,8 +1,11 @@
 #include "shell/appicon.h"
 
+#include <QApplication>
+#include <QEvent>
 #include <QIconEngine>
 #include <QPainter>
 #include <QPainterPath>
+#include <QWidget>
 
 namespace shell {
 namespace {
@@ -57,11 +60,38 @@ public:
     QIconEngine* clone() const override { return new LcCircuitIcon; }
 };
 
+// Watches a window for its first paint event, then sets the icon from the event loop,
+// after the frame has gone to the screen.
+class FirstPaintWatcher : public QObject {
+public:
+    using QObject::QObject;
+
+    bool eventFilter(QObject* watched, QEvent* event) override
+    {
+        if (event->type() == QEvent::Paint) {
+            watched->removeEventFilter(this);
+            QMetaObject::invokeMethod(
+                this,
+                [this] {
+                    QApplication::setWindowIcon(applicationIcon());
+                    deleteLater();
+                },
+                Qt::QueuedConnection);
+        }
+        return false;
+    }
+};
+
 } // namespace
 
 QIcon applicationIcon()
 {
     return QIcon(new LcCircuitIcon);
+}
+
+void setApplicationIconAfterFirstPaint(QWidget* window)
+{
+    window->installEventFilter(new FirstPaintWatcher(window));
 }
 
 } // namespace shell

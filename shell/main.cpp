@@ -35,11 +35,10 @@ int main(int argc, char* argv[])
     QApplication::setApplicationDisplayName(QStringLiteral("Berechnungen für den Elektronik- und Amateurfunkbereich"));
     // Ties the windows to the installed launcher entry (its icon in the task bar).
     QGuiApplication::setDesktopFileName(QStringLiteral("io.github.funkrechner.Funkrechner"));
-    QApplication::setWindowIcon(shell::applicationIcon());
-
     shell::installGermanQtTexts();
 
     shell::MainWindow window;
+    shell::setApplicationIconAfterFirstPaint(&window);
     window.show();
     window.applyOuterGeometry();
     window.activateWindow(); // without a window manager, show() does not activate

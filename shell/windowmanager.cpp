@@ -1,5 +1,6 @@
 #include "shell/windowmanager.h"
 
+#include <QPixmapCache>
 #include <cmath>
 
 #include "calculators/copyable/copy.h"
@@ -77,6 +78,10 @@ QMdiSubWindow* WindowManager::addWindow(ChildForm* form)
     sub->setWindowTitle(form->windowTitle());
     if (form->frame() != core::Frame::Fixed) sub->setSystemMenu(nullptr); // no close by keyboard or menu
     sub->setFixedSize(sub->sizeHint());
+    // The style caches what it draws under keys that include the palette, and every
+    // window has a palette of its own: entries of a closed window are never hit again
+    // and would fill the cache to its limit. Clearing it costs one redraw of each.
+    connect(sub, &QObject::destroyed, this, [] { QPixmapCache::clear(); });
     return sub;
 }
 

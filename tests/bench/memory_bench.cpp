@@ -11,6 +11,8 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <cstdio>
+#include <cstdlib>
+#include <malloc.h>
 #include <unistd.h>
 
 #include "shell/formwindow.h"
@@ -26,6 +28,22 @@ long residentKiB()
     if (!status.open(QIODevice::ReadOnly)) return -1;
     const QList<QByteArray> fields = status.readAll().split(' ');
     return fields.size() > 1 ? fields[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : -1;
+}
+
+// Bytes the program holds from malloc: what it really keeps, apart from the
+// allocator's free lists and the pages it has not handed back.
+long heapInUseKiB()
+{
+    const struct mallinfo2 info = mallinfo2();
+    return long((info.uordblks + info.hblkhd) / 1024);
+}
+
+// With FUNKRECHNER_MALLOC_TRIM=1 every report first returns the allocator's free pages to
+// the system: what is left then is what the program holds, the rest was fragmentation.
+void trimIfAsked()
+{
+    static const bool trim = qEnvironmentVariableIntValue("FUNKRECHNER_MALLOC_TRIM") != 0;
+    if (trim) malloc_trim(0);
 }
 
 void settle()
@@ -75,11 +93,17 @@ int main(int argc, char** argv)
     timer.start();
     int copies = 0;
     const int opened = round(*window, copies);
+    trimIfAsked();
     const long afterFirst = residentKiB();
     for (int i = 1; i < rounds; ++i) {
         round(*window, copies);
-        if ((i + 1) % 100 == 0) std::fprintf(stderr, "%d rounds, resident %ld KiB\n", i + 1, residentKiB());
+        if ((i + 1) % 100 == 0) {
+            trimIfAsked();
+            std::fprintf(stderr, "%d rounds, resident %ld KiB, heap in use %ld KiB\n", i + 1, residentKiB(),
+                         heapInUseKiB());
+        }
     }
+    trimIfAsked();
     const long after = residentKiB();
     const int left = int(window->area()->subWindowList().size());
 
