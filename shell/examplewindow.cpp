@@ -55,7 +55,7 @@ ExampleWindow::ExampleWindow(QWidget* parent) : ChildForm(parent)
     setObjectName(kind());
     setWindowTitle(QStringLiteral("Beispiel"));
     setFixedSize(toPixels(designClient()));
-    fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}));
+    fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}), Foreground::Theme);
 
     picture_ = new PrintSurface(this);
     picture_->setObjectName(QStringLiteral("Picture1"));

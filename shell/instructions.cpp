@@ -75,7 +75,7 @@ InstructionsWindow::InstructionsWindow(WindowManager& windows, QWidget* parent) 
     setObjectName(kind());
     setWindowTitle(QStringLiteral("  Anleitung"));
     setFixedSize(toPixels(designClient()));
-    fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}));
+    fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}), Foreground::Theme);
 
     auto* exampleButton = new QPushButton(QStringLiteral("Beispiel"), this);
     exampleButton->setObjectName(QStringLiteral("Command1"));
@@ -89,6 +89,7 @@ InstructionsWindow::InstructionsWindow(WindowManager& windows, QWidget* parent) 
     list->setAccessibleName(QStringLiteral("Anleitung"));
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, toQColor(kListBackground));
+    palette.setColor(QPalette::Text, toQColor(kInk)); // the theme's may be light
     list->setPalette(palette);
 
     // Load step: the list's font, then its entries.

@@ -18,7 +18,7 @@
 namespace shell {
 namespace {
 
-// One row of the menu. An empty caption of "-" is a separator line.
+// One row of the menu. A caption of "-" is a separator line.
 struct MenuEntry {
     const char* name;
     const char* caption;
@@ -109,11 +109,12 @@ void MainWindow::buildMenu()
 {
     auto addEntries = [this](QMenu* menu, std::span<const MenuEntry> entries) {
         for (const MenuEntry& entry : entries) {
-            QAction* action = menu->addAction(QString::fromUtf8(entry.caption));
+            // A separator is a plain line: its "-" is no text to show.
+            const bool separator = QString::fromUtf8(entry.caption) == QLatin1String("-");
+            QAction* action = separator ? menu->addSeparator() : menu->addAction(QString::fromUtf8(entry.caption));
             action->setObjectName(QString::fromLatin1(entry.name));
-            if (QString::fromUtf8(entry.caption) == QLatin1String("-")) {
-                action->setSeparator(true);
-            } else if (entry.showsKind) {
+            if (separator) continue;
+            if (entry.showsKind) {
                 const QString kind = QString::fromLatin1(entry.showsKind);
                 connect(action, &QAction::triggered, this, [this, kind] { windows_->show(kind); });
             } else {

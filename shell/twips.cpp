@@ -20,10 +20,11 @@ QColor toQColor(const core::Colour& colour)
     return toQColor(colour.rgb);
 }
 
-void fillBackground(QWidget* widget, const QColor& colour)
+void fillBackground(QWidget* widget, const QColor& colour, Foreground foreground)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    if (foreground == Foreground::Ink) palette.setColor(QPalette::WindowText, toQColor(kInk));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

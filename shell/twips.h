@@ -37,7 +37,16 @@ inline core::TwipsSize toTwips(const QSize& s) { return {toTwips(s.width()), toT
 QColor toQColor(const core::Colour& colour);
 QColor toQColor(const core::Rgb& rgb);
 
-// Paints the widget's whole background in the colour (a window, label or picture area).
-void fillBackground(QWidget* widget, const QColor& colour);
+// Texts and lines on every background the program fixes. Never the theme's text
+// colour: a dark theme's light text would vanish on the light backgrounds.
+inline constexpr core::Rgb kInk{0, 0, 0};
+
+// Whose colour the texts and lines on a background take.
+enum class Foreground { Ink, Theme };
+
+// Paints the widget's whole background in the colour (a window, label or picture
+// area). A background of the program's own carries the ink; one that the theme
+// gives (the button face) keeps the theme's text colour.
+void fillBackground(QWidget* widget, const QColor& colour, Foreground foreground = Foreground::Ink);
 
 } // namespace shell

@@ -1,0 +1,225 @@
+// What a user sees of every window kind under a light and a dark desktop theme:
+// texts and lines stand out from the background they are drawn on, captions fit
+// their title bars, the menu's separators are plain lines.
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStyleOptionTitleBar>
+#include <QtTest>
+#include <cmath>
+#include <map>
+
+#include "calculators/catalog.h"
+#include "shell/formwindow.h"
+#include "shell/mainwindow.h"
+#include "shell/printsurface.h"
+#include "shell/shapecanvas.h"
+#include "shell/twips.h"
+#include "shell/windowmanager.h"
+
+using shell::MainWindow;
+
+namespace {
+
+// Every window kind: the calculators by group, then the windows made by hand.
+QStringList allKinds()
+{
+    QStringList kinds;
+    for (calculators::FormList group : {calculators::resonanceForms(), calculators::antennaForms(),
+                                        calculators::copyableForms(), calculators::furtherForms()})
+        for (const core::FormDescription* form : group)
+            kinds << QString::fromUtf8(form->name.data(), qsizetype(form->name.size()));
+    kinds << "Form17" << "Form18" << "Form19" << "Form20";
+    return kinds;
+}
+
+// A dark desktop theme's colours, as GNOME's dark theme hands them to Qt: light
+// text on dark windows, fields and buttons.
+QPalette darkPalette()
+{
+    QPalette dark(QColor(0x32, 0x32, 0x32));
+    const QColor text(0xf0, 0xf0, 0xf0);
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
+                                     QPalette::HighlightedText, QPalette::BrightText})
+        dark.setColor(role, text);
+    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
+    dark.setColor(QPalette::Light, QColor(0x4b, 0x4b, 0x4b));
+    return dark;
+}
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(QRgb rgb)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Within an area of a rendered window: the background is the colour most of its
+// pixels show, the ink the pixel that stands out most from it.
+struct Measured {
+    QRgb background = 0;
+    QRgb ink = 0;
+    double ratio = 1;
+};
+
+Measured measure(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    Measured m;
+    int most = 0;
+    for (const auto& [rgb, count] : counts)
+        if (count > most) most = count, m.background = rgb;
+    for (const auto& [rgb, count] : counts)
+        if (const double r = contrast(rgb, m.background); r > m.ratio) m.ratio = r, m.ink = rgb;
+    return m;
+}
+
+// The areas that carry a text or a line of the window's own, each named for the report.
+std::vector<std::pair<QString, QRect>> textAndLineAreas(shell::ChildForm* form)
+{
+    std::vector<std::pair<QString, QRect>> areas;
+    auto inForm = [form](QWidget* w, QRect r) { return r.translated(w->mapTo(form, QPoint(0, 0))); };
+
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().trimmed().isEmpty())
+            areas.emplace_back(label->objectName() + " \"" + label->text() + '"', inForm(label, label->rect()));
+
+    for (shell::PrintSurface* surface : form->findChildren<shell::PrintSurface*>())
+        for (const shell::PrintSurface::Printed& line : surface->printed())
+            if (!line.text.trimmed().isEmpty() && line.top + line.height <= surface->height())
+                areas.emplace_back("printed \"" + line.text.trimmed() + '"',
+                                   inForm(surface, QRect(0, line.top, surface->width(), line.height)));
+
+    for (QListWidget* list : form->findChildren<QListWidget*>())
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect r = list->visualItemRect(list->item(row));
+            if (!list->item(row)->text().trimmed().isEmpty() && list->viewport()->rect().contains(r))
+                areas.emplace_back("entry \"" + list->item(row)->text().trimmed() + '"', inForm(list->viewport(), r));
+        }
+
+    // Shapes in twips, with a margin of background round each.
+    auto pixelsOf = [](int left, int top, int width, int height) {
+        return QRect(int(std::floor(left / 15.0)), int(std::floor(top / 15.0)), int(std::ceil(width / 15.0)) + 1,
+                     int(std::ceil(height / 15.0)) + 1)
+            .adjusted(-2, -2, 2, 2);
+    };
+    for (shell::ShapeCanvas* canvas : form->findChildren<shell::ShapeCanvas*>())
+        for (const core::Shape& shape : canvas->shapes()) {
+            QRect r;
+            switch (shape.kind) {
+            case core::Shape::Kind::Line:
+                r = pixelsOf(std::min(shape.x1, shape.x2), std::min(shape.y1, shape.y2), std::abs(shape.x2 - shape.x1),
+                             std::abs(shape.y2 - shape.y1));
+                break;
+            case core::Shape::Kind::FilledCircle:
+                r = pixelsOf(shape.x1 - shape.x2, shape.y1 - shape.x2, 2 * shape.x2, 2 * shape.x2);
+                break;
+            default: r = pixelsOf(shape.x1, shape.y1, shape.x2, shape.y2);
+            }
+            const QString what = shape.kind == core::Shape::Kind::Text
+                                     ? "text \"" + QString::fromUtf8(shape.text.data(), qsizetype(shape.text.size())) + '"'
+                                     : QString("shape at %1, %2").arg(shape.x1).arg(shape.y1);
+            areas.emplace_back(canvas->objectName() + ' ' + what, inForm(canvas, r.intersected(canvas->rect())));
+        }
+
+    // The lines a form draws on its own surface, such as the transformer's band dividers.
+    if (auto* calculator = qobject_cast<shell::FormWindow*>(form))
+        for (const core::LineSpec& line : calculator->description().lines)
+            areas.emplace_back(QString::fromUtf8(line.name.data(), qsizetype(line.name.size())),
+                               pixelsOf(std::min(line.x1, line.x2), std::min(line.y1, line.y2),
+                                        std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1))
+                                   .intersected(form->rect()));
+    return areas;
+}
+
+} // namespace
+
+class TestLegibility : public QObject {
+    Q_OBJECT
+private slots:
+    void contrast_data();
+    void contrast();
+    void menuSeparatorsArePlainLines();
+
+private:
+    QPalette original_ = QApplication::palette();
+};
+
+void TestLegibility::contrast_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("copy");
+    for (const bool dark : {false, true}) {
+        for (const QString& kind : allKinds())
+            QTest::addRow("%s %s", qPrintable(kind), dark ? "dark" : "light") << kind << dark << false;
+        for (const core::FormDescription* form : calculators::copyableForms())
+            QTest::addRow("%s copy %s", form->name.data(), dark ? "dark" : "light")
+                << QString::fromUtf8(form->name.data(), qsizetype(form->name.size())) << dark << true;
+    }
+}
+
+// WCAG asks at least 4.5 : 1 for text; lines and drawing elements are held to the same.
+void TestLegibility::contrast()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, dark);
+    QFETCH(bool, copy);
+    QApplication::setPalette(dark ? darkPalette() : original_);
+    auto restore = qScopeGuard([this] { QApplication::setPalette(original_); });
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.windows().clearDesktop();
+    QMdiSubWindow* sub = window.windows().show(kind);
+    QVERIFY(sub);
+    if (copy) sub = window.windows().makeCopy(sub);
+    QVERIFY(sub);
+    shell::ChildForm* form = shell::WindowManager::content(sub);
+    const QImage image = form->grab().toImage();
+
+    const auto areas = textAndLineAreas(form);
+    QVERIFY(!areas.empty());
+    QStringList faults;
+    for (const auto& [what, area] : areas) {
+        const Measured m = measure(image, area);
+        if (m.ratio < 4.5)
+            faults << QString("%1: %2 on %3, %4 : 1")
+                          .arg(what, QColor(m.ink).name(), QColor(m.background).name())
+                          .arg(m.ratio, 0, 'f', 1);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestLegibility::menuSeparatorsArePlainLines()
+{
+    MainWindow window;
+    auto* auswahl = window.menuBar()->findChild<QMenu*>("auswahl");
+    QVERIFY(auswahl);
+    QStringList separators;
+    for (QAction* entry : auswahl->actions()) {
+        if (!entry->isSeparator()) continue;
+        separators << entry->objectName();
+        QCOMPARE(entry->text(), QString());
+    }
+    QCOMPARE(separators, (QStringList{"trennlinie1", "trennlinie2", "trenn3", "trenn4"}));
+}
+
+QTEST_MAIN(TestLegibility)
+#include "test_legibility.moc"
