@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "shell/keypad.h"
 #include "shell/shapecanvas.h"
 #include "shell/twips.h"
 
@@ -66,9 +67,11 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
     setFont(formFont);
     fillBackground(this, toQColor(description.background));
 
+    QWidget* firstStop = nullptr;
     QWidget* previousStop = nullptr;
-    auto chainTab = [&previousStop](QWidget* widget) {
+    auto chainTab = [&firstStop, &previousStop](QWidget* widget) {
         if (previousStop) setTabOrder(previousStop, widget);
+        else firstStop = widget;
         previousStop = widget;
     };
 
@@ -94,6 +97,7 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
         edit->setGeometry(toPixels(core::TwipsRect{fieldLeft, spec.top, fieldWidth, description.fieldHeight}));
         edit->setAccessibleName(qs(spec.label).trimmed());
         label->setBuddy(edit);
+        KeypadDecimalPoint::install(edit);
         if (resolve(spec.tabStop, input)) {
             edit->setFocusPolicy(Qt::StrongFocus);
             chainTab(edit);
@@ -156,6 +160,10 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
         }
         buttons_.push_back(button);
     }
+
+    // The cursor starts where the Tab key starts: the first input, which is not
+    // always the top field (a field that opens with its value is no tab stop).
+    if (firstStop) firstStop->setFocus(Qt::OtherFocusReason);
 }
 
 QString FormWindow::kind() const { return qs(description_.name); }
