@@ -7,6 +7,7 @@
 #include "calculators/copyable/copy.h"
 #include "shell/formwindow.h"
 #include "shell/placement.h"
+#include "shell/titlefont.h"
 #include "shell/twips.h"
 
 namespace shell {
@@ -80,6 +81,7 @@ QMdiSubWindow* WindowManager::addWindow(ChildForm* form)
     sub->setWindowTitle(form->windowTitle());
     if (form->frame() != core::Frame::Fixed) sub->setSystemMenu(nullptr); // no close by keyboard or menu
     sub->setFixedSize(sub->sizeHint());
+    fitTitle(sub);
     return sub;
 }
 

@@ -16,6 +16,7 @@
 #include "shell/mainwindow.h"
 #include "shell/printsurface.h"
 #include "shell/shapecanvas.h"
+#include "shell/titlefont.h"
 #include "shell/twips.h"
 #include "shell/windowmanager.h"
 
@@ -155,6 +156,8 @@ private slots:
     void contrast_data();
     void contrast();
     void menuSeparatorsArePlainLines();
+    void captionsFitTheirTitleBars_data();
+    void captionsFitTheirTitleBars();
 
 private:
     QPalette original_ = QApplication::palette();
@@ -219,6 +222,54 @@ void TestLegibility::menuSeparatorsArePlainLines()
         QCOMPARE(entry->text(), QString());
     }
     QCOMPARE(separators, (QStringList{"trennlinie1", "trennlinie2", "trenn3", "trenn4"}));
+}
+
+void TestLegibility::captionsFitTheirTitleBars_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QFont>("titleFont");
+    // The default style's title font, and the larger one that GNOME's theme sets.
+    const QFont standard = QApplication::font("QMdiSubWindowTitleBar");
+    const QFont gnome(QStringLiteral("DejaVu Sans"), 10);
+    for (const QString& kind : allKinds()) {
+        QTest::addRow("%s default", qPrintable(kind)) << kind << standard;
+        QTest::addRow("%s gnome", qPrintable(kind)) << kind << gnome;
+    }
+}
+
+// A caption keeps the theme's title font while it fits and is set smaller only as
+// far as needed; the window keeps its width.
+void TestLegibility::captionsFitTheirTitleBars()
+{
+    QFETCH(QString, kind);
+    QFETCH(QFont, titleFont);
+    const QFont original = QApplication::font("QMdiSubWindowTitleBar");
+    QApplication::setFont(titleFont, "QMdiSubWindowTitleBar");
+    auto restore = qScopeGuard([&original] { QApplication::setFont(original, "QMdiSubWindowTitleBar"); });
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.windows().clearDesktop();
+    QMdiSubWindow* sub = window.windows().show(kind);
+    QVERIFY(sub);
+    const QSize outer = sub->size();
+    const QString caption = sub->windowTitle();
+    if (caption.isEmpty()) QSKIP("no caption");
+    const int space = shell::titleSpace(sub);
+    // A child window draws its caption in the title bar font of the application,
+    // or in a font set on the window itself.
+    const QFont drawn = sub->testAttribute(Qt::WA_SetFont) ? sub->font() : titleFont;
+    const double width = QFontMetricsF(drawn).horizontalAdvance(caption);
+    QVERIFY2(width <= space, qPrintable(QString("\"%1\": %2 px in %3 px").arg(caption).arg(width).arg(space)));
+    if (QFontMetricsF(titleFont).horizontalAdvance(caption) <= space) {
+        QCOMPARE(drawn.pointSizeF(), titleFont.pointSizeF());
+    } else {
+        QFont larger = drawn;
+        larger.setPointSizeF(larger.pointSizeF() + 0.5);
+        QVERIFY(QFontMetricsF(larger).horizontalAdvance(caption) > space);
+    }
+    QCOMPARE(sub->size(), outer);
 }
 
 QTEST_MAIN(TestLegibility)
