@@ -158,6 +158,8 @@ private slots:
     void menuSeparatorsArePlainLines();
     void captionsFitTheirTitleBars_data();
     void captionsFitTheirTitleBars();
+    void rcFilterResultLabelLooksLikeTheOtherBoldLabels_data();
+    void rcFilterResultLabelLooksLikeTheOtherBoldLabels();
 
 private:
     QPalette original_ = QApplication::palette();
@@ -270,6 +272,37 @@ void TestLegibility::captionsFitTheirTitleBars()
         QVERIFY(QFontMetricsF(larger).horizontalAdvance(caption) > space);
     }
     QCOMPARE(sub->size(), outer);
+}
+
+void TestLegibility::rcFilterResultLabelLooksLikeTheOtherBoldLabels_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("low-pass") << "Form26";
+    QTest::newRow("high-pass") << "Form27";
+}
+
+// The label asks for Tahoma 9 bold, which Debian lacks: its stand-in is the face of
+// the other bold labels, and the text about as wide as in their font.
+void TestLegibility::rcFilterResultLabelLooksLikeTheOtherBoldLabels()
+{
+    QFETCH(QString, kind);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* filter = shell::WindowManager::content(window.windows().show(kind));
+    auto* resonance = shell::WindowManager::content(window.windows().show("Form1"));
+    QLabel* result = filter->findChild<QLabel*>("Label4");
+    QLabel* otherBold = resonance->findChild<QLabel*>("Label3");
+    QVERIFY(result && otherBold);
+    QVERIFY(otherBold->font().bold());
+
+    const QFontInfo shown(result->font());
+    QCOMPARE(shown.family(), QFontInfo(otherBold->font()).family());
+    QVERIFY(shown.bold());
+    const double width = QFontMetricsF(result->font()).horizontalAdvance(result->text());
+    const double asOthers = QFontMetricsF(otherBold->font()).horizontalAdvance(result->text());
+    QVERIFY2(std::abs(width / asOthers - 1) < 0.12, qPrintable(QString("%1 px against %2 px").arg(width).arg(asOthers)));
+    QVERIFY(width <= result->width());
 }
 
 QTEST_MAIN(TestLegibility)
