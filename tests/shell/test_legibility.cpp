@@ -19,6 +19,7 @@
 #include "shell/titlefont.h"
 #include "shell/twips.h"
 #include "shell/windowmanager.h"
+#include "tests/support/darkpalette.h"
 
 using shell::MainWindow;
 
@@ -34,20 +35,6 @@ QStringList allKinds()
             kinds << QString::fromUtf8(form->name.data(), qsizetype(form->name.size()));
     kinds << "Form17" << "Form18" << "Form19" << "Form20";
     return kinds;
-}
-
-// A dark desktop theme's colours, as GNOME's dark theme hands them to Qt: light
-// text on dark windows, fields and buttons.
-QPalette darkPalette()
-{
-    QPalette dark(QColor(0x32, 0x32, 0x32));
-    const QColor text(0xf0, 0xf0, 0xf0);
-    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::Text, QPalette::ButtonText,
-                                     QPalette::HighlightedText, QPalette::BrightText})
-        dark.setColor(role, text);
-    dark.setColor(QPalette::Base, QColor(0x24, 0x24, 0x24));
-    dark.setColor(QPalette::Light, QColor(0x4b, 0x4b, 0x4b));
-    return dark;
 }
 
 // WCAG 2 relative luminance and contrast ratio.
@@ -185,7 +172,7 @@ void TestLegibility::contrast()
     QFETCH(QString, kind);
     QFETCH(bool, dark);
     QFETCH(bool, copy);
-    QApplication::setPalette(dark ? darkPalette() : original_);
+    QApplication::setPalette(dark ? darkDesktopPalette() : original_);
     auto restore = qScopeGuard([this] { QApplication::setPalette(original_); });
 
     MainWindow window;
