@@ -12,6 +12,7 @@
 #include <map>
 
 #include "calculators/catalog.h"
+#include "shell/appicon.h"
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/printsurface.h"
@@ -147,6 +148,8 @@ private slots:
     void captionsFitTheirTitleBars();
     void rcFilterResultLabelLooksLikeTheOtherBoldLabels_data();
     void rcFilterResultLabelLooksLikeTheOtherBoldLabels();
+    void smallIconIsCrisp_data();
+    void smallIconIsCrisp();
 
 private:
     QPalette original_ = QApplication::palette();
@@ -290,6 +293,33 @@ void TestLegibility::rcFilterResultLabelLooksLikeTheOtherBoldLabels()
     const double asOthers = QFontMetricsF(otherBold->font()).horizontalAdvance(result->text());
     QVERIFY2(std::abs(width / asOthers - 1) < 0.12, qPrintable(QString("%1 px against %2 px").arg(width).arg(asOthers)));
     QVERIFY(width <= result->width());
+}
+
+void TestLegibility::smallIconIsCrisp_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("16") << 16;
+    QTest::newRow("24") << 24;
+}
+
+// A title bar's icon: most of its ink falls on whole pixels, in full strength against
+// its light ground, instead of blurring into grey.
+void TestLegibility::smallIconIsCrisp()
+{
+    QFETCH(int, size);
+    const QImage icon = shell::applicationIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    // Inside its frame; the ground is the colour most pixels there show.
+    const QRect inside = icon.rect().adjusted(size / 8, size / 8, -size / 8, -size / 8);
+    const QRgb ground = measure(icon, inside).background;
+    int ink = 0, blurred = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const double r = ::contrast(icon.pixel(x, y), ground);
+            ink += r >= 7;
+            blurred += r > 1.5 && r < 7;
+        }
+    QVERIFY2(ink >= size * 2, qPrintable(QString("%1 ink pixels").arg(ink)));
+    QVERIFY2(blurred * 2 <= ink, qPrintable(QString("%1 blurred against %2 ink pixels").arg(blurred).arg(ink)));
 }
 
 QTEST_MAIN(TestLegibility)
