@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Renders the main window with every window of the menu, the groups laid out, a
-# cascade of copies and the start banner to PNG files, on the offscreen platform.
+# cascade of copies and the start banner to PNG files, on the offscreen platform:
+# once with the default colours, once more into dark/ with a dark theme's palette.
 #
 #     bash scripts/screenshots.sh [folder]        (default: build/screenshots)
 set -euo pipefail
@@ -16,3 +17,4 @@ cat >"$config" <<'JSON'
 { "screens": [ { "name": "screen", "x": 0, "y": 0, "width": 1280, "height": 1024, "logicalDpi": 96 } ] }
 JSON
 QT_QPA_PLATFORM="offscreen:configfile=$config" "build/$preset/tools/funkrechner_screenshots" "$folder"
+QT_QPA_PLATFORM="offscreen:configfile=$config" "build/$preset/tools/funkrechner_screenshots" --dark "$folder/dark"

@@ -12,8 +12,46 @@ namespace {
 
 class LcCircuitIcon : public QIconEngine {
 public:
-    // Drawn on a 128 x 128 canvas, scaled to the size asked for.
-    void paint(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State) override
+    // Drawn on a 128 x 128 canvas, scaled to the size asked for; title bars and
+    // task bars get a plainer drawing of their own.
+    void paint(QPainter* painter, const QRect& rect, QIcon::Mode mode, QIcon::State state) override
+    {
+        if (rect.width() <= 24 && rect.height() <= 24) {
+            paintSmall(painter, rect);
+            return;
+        }
+        paintLarge(painter, rect, mode, state);
+    }
+
+    // At 16 and 24 pixels the large drawing blurs into a smudge. This one sits on a
+    // 16 x 16 grid, its straight strokes on whole pixels: a coil of three thick turns
+    // on the left, a capacitor's two plates on the right, between two rails.
+    static void paintSmall(QPainter* painter, const QRect& rect)
+    {
+        painter->save();
+        painter->translate(rect.topLeft());
+        painter->scale(rect.width() / 16.0, rect.height() / 16.0);
+        painter->setRenderHint(QPainter::Antialiasing, false);
+        painter->fillRect(QRectF(0, 0, 16, 16), QColor(0x8a, 0x5a, 0x2b));
+        painter->fillRect(QRectF(1, 1, 14, 14), QColor(0xff, 0xe0, 0xc0));
+        const QColor ink(0x1c, 0x2a, 0x48);
+        painter->fillRect(QRectF(4, 2, 8, 1), ink);  // top rail
+        painter->fillRect(QRectF(4, 13, 8, 1), ink); // bottom rail
+        painter->fillRect(QRectF(4, 2, 1, 2), ink);  // the coil's leads
+        painter->fillRect(QRectF(4, 12, 1, 2), ink);
+        painter->fillRect(QRectF(11, 2, 1, 5), ink); // the capacitor's leads
+        painter->fillRect(QRectF(11, 10, 1, 4), ink);
+        painter->fillRect(QRectF(8, 6, 7, 1), ink);  // its plates
+        painter->fillRect(QRectF(8, 9, 7, 1), ink);
+        painter->setRenderHint(QPainter::Antialiasing, true);
+        painter->setPen(QPen(ink, 2, Qt::SolidLine, Qt::FlatCap));
+        painter->setBrush(Qt::NoBrush);
+        for (int turn = 0; turn < 3; ++turn) // three turns bulging to the right
+            painter->drawArc(QRectF(2.75, 4 + 8.0 * turn / 3, 4, 8.0 / 3), 90 * 16, -180 * 16);
+        painter->restore();
+    }
+
+    static void paintLarge(QPainter* painter, const QRect& rect, QIcon::Mode, QIcon::State)
     {
         painter->save();
         painter->setRenderHint(QPainter::Antialiasing);

@@ -16,7 +16,7 @@ constexpr core::TwipsRect kImageRect{810, 150, 855, 285};
 
 constexpr int kBitmapWidth = 57;
 constexpr int kBitmapHeight = 19;
-constexpr QRgb kInk = qRgb(0, 0, 0);
+constexpr QRgb kBitmapInk = qRgb(0, 0, 0);
 constexpr QRgb kPaper = qRgb(255, 255, 255);
 
 // A 7 x 11 pixel glyph per character of "*TRELM*", '#' for ink.
@@ -113,7 +113,7 @@ QImage callSignBitmap()
         if (const Glyph* glyph = glyphFor(c)) {
             for (int y = 0; y < int(glyph->rows.size()); ++y)
                 for (int x = 0; x < int(glyph->rows[y].size()); ++x)
-                    if (glyph->rows[y][x] == '#') image.setPixel(left + x, kGlyphTop + y, kInk);
+                    if (glyph->rows[y][x] == '#') image.setPixel(left + x, kGlyphTop + y, kBitmapInk);
         }
         left += kGlyphAdvance;
     }

@@ -52,7 +52,7 @@ constexpr std::array kLines{
 
 ExampleWindow::ExampleWindow(const core::FormDescription& form, QWidget* parent) : ChildForm(form, parent)
 {
-    fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}));
+    fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}), Foreground::Theme);
 
     picture_ = new PrintSurface(this);
     picture_->setObjectName(QStringLiteral("Picture1"));

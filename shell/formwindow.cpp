@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPushButton>
 
+#include "shell/keypad.h"
 #include "shell/shapecanvas.h"
 #include "shell/twips.h"
 
@@ -16,8 +17,18 @@ bool resolve(core::Choice choice, bool automatic)
     return choice == core::Choice::Auto ? automatic : choice == core::Choice::Yes;
 }
 
+// Tahoma is missing on Linux desktops, and fontconfig's stand-in, DejaVu Sans, is
+// a third wider and heavier than the other bold labels. Arial's metric twin, which
+// the labels use already, keeps such a label in line with them.
+void substituteMissingFonts()
+{
+    static const bool done = (QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")), true);
+    Q_UNUSED(done);
+}
+
 QFont fontFor(const core::Font& spec, QFont font)
 {
+    substituteMissingFonts();
     if (!spec.family.empty()) font.setFamily(qs(spec.family));
     if (spec.pointSize > 0) font.setPointSizeF(spec.pointSize);
     font.setBold(spec.bold);
@@ -56,9 +67,11 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
     setFont(formFont);
     fillBackground(this, toQColor(description.background));
 
+    QWidget* firstStop = nullptr;
     QWidget* previousStop = nullptr;
-    auto chainTab = [&previousStop](QWidget* widget) {
+    auto chainTab = [&firstStop, &previousStop](QWidget* widget) {
         if (previousStop) setTabOrder(previousStop, widget);
+        else firstStop = widget;
         previousStop = widget;
     };
 
@@ -84,6 +97,7 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
         edit->setGeometry(toPixels(core::TwipsRect{fieldLeft, spec.top, fieldWidth, description.fieldHeight}));
         edit->setAccessibleName(qs(spec.label).trimmed());
         label->setBuddy(edit);
+        KeypadDecimalPoint::install(edit);
         if (resolve(spec.tabStop, input)) {
             edit->setFocusPolicy(Qt::StrongFocus);
             chainTab(edit);
@@ -146,6 +160,10 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
         }
         buttons_.push_back(button);
     }
+
+    // The cursor starts where the Tab key starts: the first input, which is not
+    // always the top field (a field that opens with its value is no tab stop).
+    if (firstStop) firstStop->setFocus(Qt::OtherFocusReason);
 }
 
 QLineEdit* FormWindow::field(int textNumber) const

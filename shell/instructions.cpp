@@ -72,7 +72,7 @@ QStringList instructionEntries()
 
 InstructionsWindow::InstructionsWindow(const core::FormDescription& form, WindowManager& windows, QWidget* parent) : ChildForm(form, parent), windows_(windows)
 {
-    fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}));
+    fillBackground(this, toQColor(core::Colour{{}, core::SystemColour::ButtonFace}), Foreground::Theme);
 
     auto* exampleButton = new QPushButton(QStringLiteral("Beispiel"), this);
     exampleButton->setObjectName(QStringLiteral("Command1"));
@@ -86,6 +86,7 @@ InstructionsWindow::InstructionsWindow(const core::FormDescription& form, Window
     list->setAccessibleName(QStringLiteral("Anleitung"));
     QPalette palette = list->palette();
     palette.setColor(QPalette::Base, toQColor(kListBackground));
+    palette.setColor(QPalette::Text, toQColor(kInk)); // the theme's may be light
     list->setPalette(palette);
 
     // Load step: the list's font, then its entries.

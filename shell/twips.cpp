@@ -28,10 +28,11 @@ QFont windowFont(double pointSize)
     return font;
 }
 
-void fillBackground(QWidget* widget, const QColor& colour)
+void fillBackground(QWidget* widget, const QColor& colour, Foreground foreground)
 {
     QPalette palette = widget->palette();
     palette.setColor(QPalette::Window, colour);
+    if (foreground == Foreground::Ink) palette.setColor(QPalette::WindowText, toQColor(kInk));
     widget->setPalette(palette);
     widget->setAutoFillBackground(true);
 }

@@ -44,7 +44,16 @@ QColor toQColor(const core::Rgb& rgb);
 inline constexpr double kWindowFontPoints = 8.25;
 QFont windowFont(double pointSize = kWindowFontPoints);
 
-// Paints the widget's whole background in the colour (a window, label or picture area).
-void fillBackground(QWidget* widget, const QColor& colour);
+// Texts and lines on every background the program fixes. Never the theme's text
+// colour: a dark theme's light text would vanish on the light backgrounds.
+inline constexpr core::Rgb kInk{0, 0, 0};
+
+// Whose colour the texts and lines on a background take.
+enum class Foreground { Ink, Theme };
+
+// Paints the widget's whole background in the colour (a window, label or picture
+// area). A background of the program's own carries the ink; one that the theme
+// gives (the button face) keeps the theme's text colour.
+void fillBackground(QWidget* widget, const QColor& colour, Foreground foreground = Foreground::Ink);
 
 } // namespace shell

@@ -6,6 +6,7 @@
 #include "calculators/copyable/copy.h"
 #include "shell/formwindow.h"
 #include "shell/placement.h"
+#include "shell/titlefont.h"
 #include "shell/twips.h"
 
 namespace shell {
@@ -82,6 +83,7 @@ QMdiSubWindow* WindowManager::addWindow(ChildForm* form)
     // window has a palette of its own: entries of a closed window are never hit again
     // and would fill the cache to its limit. Clearing it costs one redraw of each.
     connect(sub, &QObject::destroyed, this, [] { QPixmapCache::clear(); });
+    fitTitle(sub);
     return sub;
 }
 

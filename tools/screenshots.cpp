@@ -2,7 +2,9 @@
 // the README: the start with the banner, every menu entry on a cleared desktop (the
 // group commands lay out their groups) and a cascade of copies.
 //
-//     funkrechner_screenshots <folder>       (scripts/screenshots.sh runs it offscreen)
+//     funkrechner_screenshots [--dark] <folder>   (scripts/screenshots.sh runs it offscreen)
+//
+// --dark: under a dark desktop theme's palette, to review the contrast.
 #include <QAction>
 #include <QApplication>
 #include <QDir>
@@ -16,6 +18,7 @@
 #include "shell/mainwindow.h"
 #include "shell/translations.h"
 #include "shell/windowmanager.h"
+#include "tests/support/darkpalette.h"
 
 namespace {
 
@@ -46,11 +49,13 @@ bool save(shell::MainWindow& window, const QDir& folder, const QString& name)
 int main(int argc, char* argv[])
 {
     QApplication app(argc, argv);
-    if (argc != 2) {
-        std::fputs("usage: funkrechner_screenshots <folder>\n", stderr);
+    const bool dark = argc == 3 && QByteArray(argv[1]) == "--dark";
+    if (argc != 2 && !dark) {
+        std::fputs("usage: funkrechner_screenshots [--dark] <folder>\n", stderr);
         return 2;
     }
-    const QDir folder(QString::fromLocal8Bit(argv[1]));
+    if (dark) QApplication::setPalette(darkDesktopPalette());
+    const QDir folder(QString::fromLocal8Bit(argv[argc - 1]));
     if (!folder.mkpath(QStringLiteral("."))) return 1;
     shell::installGermanQtTexts();
     QApplication::setWindowIcon(shell::applicationIcon());

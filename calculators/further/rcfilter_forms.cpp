@@ -135,14 +135,17 @@ constexpr auto kHighPass = joinShapes(std::to_array<Shape>({
                                       }),
                                       kTerminals, kSketch,
                                       std::to_array<Shape>({
-                                          // rising from the left through the corner, level with 1 on the right
-                                          line(750, 2340, 950, kLevel01, kCurveWidth),
-                                          line(950, kLevel01, 1150, 1870, kCurveWidth),
+                                          // the low-pass curve mirrored about the corner frequency, its
+                                          // foot cut off at the vertical axis: rising from the left,
+                                          // level with 1 on the right
+                                          line(kAxisX, 2292, 750, kLevel01, kCurveWidth),
+                                          line(750, kLevel01, 1150, 1870, kCurveWidth),
                                           line(1150, 1870, kCorner, kLevel07, kCurveWidth),
                                           line(kCorner, kLevel07, 1500, 1500, kCurveWidth),
                                           line(1500, 1500, 1650, 1400, kCurveWidth),
                                           line(1650, 1400, 1850, 1330, kCurveWidth),
-                                          line(1850, 1330, kAxisEnd - 40, kLevel1, kCurveWidth),
+                                          line(1850, 1330, 2200, kLevel1, kCurveWidth),
+                                          line(2200, kLevel1, kAxisEnd - 40, kLevel1, kCurveWidth),
                                           text("- 3 dB", kCorner + 90, kLevel07 + 30, 500, 150, kSketchFont),
                                       }));
 

@@ -1,6 +1,7 @@
 // Plate capacitor, decibels, mains transformer, crossovers and RC filters: "Rechnen"
 // on field texts and the register, and what the descriptions and drawings hold.
 #include <QtTest>
+#include <algorithm>
 #include <set>
 
 #include "calculators/registry.h"
@@ -71,6 +72,7 @@ private slots:
     void transformerLayout();
     void drawingsNameEveryResult_data();
     void drawingsNameEveryResult();
+    void highPassSketchMirrorsTheLowPass();
 };
 
 // ---- plate capacitor and decibels -------------------------------------------------
@@ -564,6 +566,50 @@ void TestFurther::drawingsNameEveryResult()
         if (f.role != Role::Result || rc) continue;
         const QString component = qs(f.label).section(' ', 0, 0);
         QVERIFY2(texts.count(component), qPrintable(component));
+    }
+}
+
+// The response curve: the thick polyline of the sketch, as its corners from left to right.
+static std::vector<std::pair<int, int>> responseCurve(const QString& form)
+{
+    std::vector<std::pair<int, int>> corners;
+    for (const Shape& s : formtest::form(form).pictures.front().shapes) {
+        if (s.kind != Shape::Kind::Line || s.widthPixels != 2) continue;
+        if (corners.empty()) corners.emplace_back(s.x1, s.y1);
+        if (corners.back() != std::pair{s.x1, s.y1}) return {}; // not one connected line
+        corners.emplace_back(s.x2, s.y2);
+    }
+    return corners;
+}
+
+// The high-pass curve is the low-pass curve mirrored about the corner frequency, where
+// both cross 0.7: the same bends, as steep a flank. Only where a mirrored end would
+// leave the axes is it cut off or drawn level on.
+void TestFurther::highPassSketchMirrorsTheLowPass()
+{
+    const auto lowPass = responseCurve("Form26");
+    const auto highPass = responseCurve("Form27");
+    QVERIFY(lowPass.size() >= 4 && highPass.size() >= 4);
+    // The corner: where the thin 0.7 line meets the curve, the same point in both.
+    int cornerX = -1;
+    for (const Shape& s : formtest::form("Form26").pictures.front().shapes)
+        if (s.kind == Shape::Kind::Line && s.widthPixels == 1 && s.x1 == s.x2 &&
+            std::find(lowPass.begin(), lowPass.end(), std::pair{s.x1, s.y1}) != lowPass.end())
+            cornerX = s.x1;
+    QVERIFY(cornerX > 0);
+
+    // Every inner corner of the high-pass, mirrored, is a corner of the low-pass.
+    for (std::size_t i = 1; i + 1 < highPass.size(); ++i) {
+        const std::pair mirrored{2 * cornerX - highPass[i].first, highPass[i].second};
+        const bool level = highPass[i].second == highPass.back().second; // drawn level on to the right
+        QVERIFY2(level || std::find(lowPass.begin(), lowPass.end(), mirrored) != lowPass.end(),
+                 qPrintable(QString("%1, %2").arg(highPass[i].first).arg(highPass[i].second)));
+    }
+    // The high-pass rises from left to right, the low-pass falls (y grows downwards).
+    for (std::size_t i = 1; i < highPass.size(); ++i) {
+        QVERIFY(highPass[i].first > highPass[i - 1].first && highPass[i].second <= highPass[i - 1].second);
+        QVERIFY(i >= lowPass.size() || (lowPass[i].first > lowPass[i - 1].first &&
+                                        lowPass[i].second >= lowPass[i - 1].second));
     }
 }
 

@@ -1,0 +1,322 @@
+// What a user sees of every window kind under a light and a dark desktop theme:
+// texts and lines stand out from the background they are drawn on, captions fit
+// their title bars, the menu's separators are plain lines.
+#include <QLabel>
+#include <QListWidget>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenuBar>
+#include <QStyleOptionTitleBar>
+#include <QtTest>
+#include <cmath>
+#include <map>
+
+#include "calculators/registry.h"
+#include "shell/appicon.h"
+#include "shell/formwindow.h"
+#include "shell/mainwindow.h"
+#include "shell/printsurface.h"
+#include "shell/shapecanvas.h"
+#include "shell/titlefont.h"
+#include "shell/twips.h"
+#include "shell/windowmanager.h"
+#include "tests/support/darkpalette.h"
+
+using shell::MainWindow;
+
+namespace {
+
+// Every window kind, and the kinds that can be copied.
+QStringList allKinds(bool copyableOnly = false)
+{
+    QStringList kinds;
+    for (const calculators::WindowKind& kind : calculators::windowKinds())
+        if (!copyableOnly || kind.form->copyCounter) kinds << shell::qs(kind.name());
+    return kinds;
+}
+
+// WCAG 2 relative luminance and contrast ratio.
+double luminance(QRgb rgb)
+{
+    auto linear = [](int channel) {
+        const double c = channel / 255.0;
+        return c <= 0.04045 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4);
+    };
+    return 0.2126 * linear(qRed(rgb)) + 0.7152 * linear(qGreen(rgb)) + 0.0722 * linear(qBlue(rgb));
+}
+
+double contrast(QRgb a, QRgb b)
+{
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// Within an area of a rendered window: the background is the colour most of its
+// pixels show, the ink the pixel that stands out most from it.
+struct Measured {
+    QRgb background = 0;
+    QRgb ink = 0;
+    double ratio = 1;
+};
+
+Measured measure(const QImage& image, const QRect& area)
+{
+    std::map<QRgb, int> counts;
+    const QRect inside = area.intersected(image.rect());
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x)
+            ++counts[image.pixel(x, y) | 0xff000000u];
+    Measured m;
+    int most = 0;
+    for (const auto& [rgb, count] : counts)
+        if (count > most) most = count, m.background = rgb;
+    for (const auto& [rgb, count] : counts)
+        if (const double r = contrast(rgb, m.background); r > m.ratio) m.ratio = r, m.ink = rgb;
+    return m;
+}
+
+// The areas that carry a text or a line of the window's own, each named for the report.
+std::vector<std::pair<QString, QRect>> textAndLineAreas(shell::ChildForm* form)
+{
+    std::vector<std::pair<QString, QRect>> areas;
+    auto inForm = [form](QWidget* w, QRect r) { return r.translated(w->mapTo(form, QPoint(0, 0))); };
+
+    for (QLabel* label : form->findChildren<QLabel*>())
+        if (label->isVisible() && !label->text().trimmed().isEmpty())
+            areas.emplace_back(label->objectName() + " \"" + label->text() + '"', inForm(label, label->rect()));
+
+    for (shell::PrintSurface* surface : form->findChildren<shell::PrintSurface*>())
+        for (const shell::PrintSurface::Printed& line : surface->printed())
+            if (!line.text.trimmed().isEmpty() && line.top + line.height <= surface->height())
+                areas.emplace_back("printed \"" + line.text.trimmed() + '"',
+                                   inForm(surface, QRect(0, line.top, surface->width(), line.height)));
+
+    for (QListWidget* list : form->findChildren<QListWidget*>())
+        for (int row = 0; row < list->count(); ++row) {
+            const QRect r = list->visualItemRect(list->item(row));
+            if (!list->item(row)->text().trimmed().isEmpty() && list->viewport()->rect().contains(r))
+                areas.emplace_back("entry \"" + list->item(row)->text().trimmed() + '"', inForm(list->viewport(), r));
+        }
+
+    // Shapes in twips, with a margin of background round each.
+    auto pixelsOf = [](int left, int top, int width, int height) {
+        return QRect(int(std::floor(left / 15.0)), int(std::floor(top / 15.0)), int(std::ceil(width / 15.0)) + 1,
+                     int(std::ceil(height / 15.0)) + 1)
+            .adjusted(-2, -2, 2, 2);
+    };
+    for (shell::ShapeCanvas* canvas : form->findChildren<shell::ShapeCanvas*>())
+        for (const core::Shape& shape : canvas->shapes()) {
+            QRect r;
+            switch (shape.kind) {
+            case core::Shape::Kind::Line:
+                r = pixelsOf(std::min(shape.x1, shape.x2), std::min(shape.y1, shape.y2), std::abs(shape.x2 - shape.x1),
+                             std::abs(shape.y2 - shape.y1));
+                break;
+            case core::Shape::Kind::FilledCircle:
+                r = pixelsOf(shape.x1 - shape.x2, shape.y1 - shape.x2, 2 * shape.x2, 2 * shape.x2);
+                break;
+            default: r = pixelsOf(shape.x1, shape.y1, shape.x2, shape.y2);
+            }
+            const QString what = shape.kind == core::Shape::Kind::Text
+                                     ? "text \"" + QString::fromUtf8(shape.text.data(), qsizetype(shape.text.size())) + '"'
+                                     : QString("shape at %1, %2").arg(shape.x1).arg(shape.y1);
+            areas.emplace_back(canvas->objectName() + ' ' + what, inForm(canvas, r.intersected(canvas->rect())));
+        }
+
+    // The lines a form draws on its own surface, such as the transformer's band dividers.
+    if (auto* calculator = qobject_cast<shell::FormWindow*>(form))
+        for (const core::LineSpec& line : calculator->description().lines)
+            areas.emplace_back(QString::fromUtf8(line.name.data(), qsizetype(line.name.size())),
+                               pixelsOf(std::min(line.x1, line.x2), std::min(line.y1, line.y2),
+                                        std::abs(line.x2 - line.x1), std::abs(line.y2 - line.y1))
+                                   .intersected(form->rect()));
+    return areas;
+}
+
+} // namespace
+
+class TestLegibility : public QObject {
+    Q_OBJECT
+private slots:
+    void contrast_data();
+    void contrast();
+    void menuSeparatorsArePlainLines();
+    void captionsFitTheirTitleBars_data();
+    void captionsFitTheirTitleBars();
+    void rcFilterResultLabelLooksLikeTheOtherBoldLabels_data();
+    void rcFilterResultLabelLooksLikeTheOtherBoldLabels();
+    void smallIconIsCrisp_data();
+    void smallIconIsCrisp();
+
+private:
+    QPalette original_ = QApplication::palette();
+};
+
+void TestLegibility::contrast_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("dark");
+    QTest::addColumn<bool>("copy");
+    for (const bool dark : {false, true}) {
+        for (const QString& kind : allKinds())
+            QTest::addRow("%s %s", qPrintable(kind), dark ? "dark" : "light") << kind << dark << false;
+        for (const QString& kind : allKinds(true))
+            QTest::addRow("%s copy %s", qPrintable(kind), dark ? "dark" : "light") << kind << dark << true;
+    }
+}
+
+// WCAG asks at least 4.5 : 1 for text; lines and drawing elements are held to the same.
+void TestLegibility::contrast()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, dark);
+    QFETCH(bool, copy);
+    QApplication::setPalette(dark ? darkDesktopPalette() : original_);
+    auto restore = qScopeGuard([this] { QApplication::setPalette(original_); });
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.windows().clearDesktop();
+    QMdiSubWindow* sub = window.windows().show(kind);
+    QVERIFY(sub);
+    if (copy) sub = window.windows().makeCopy(sub);
+    QVERIFY(sub);
+    shell::ChildForm* form = shell::WindowManager::content(sub);
+    const QImage image = form->grab().toImage();
+
+    const auto areas = textAndLineAreas(form);
+    QVERIFY(!areas.empty());
+    QStringList faults;
+    for (const auto& [what, area] : areas) {
+        const Measured m = measure(image, area);
+        if (m.ratio < 4.5)
+            faults << QString("%1: %2 on %3, %4 : 1")
+                          .arg(what, QColor(m.ink).name(), QColor(m.background).name())
+                          .arg(m.ratio, 0, 'f', 1);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestLegibility::menuSeparatorsArePlainLines()
+{
+    MainWindow window;
+    auto* auswahl = window.menuBar()->findChild<QMenu*>("auswahl");
+    QVERIFY(auswahl);
+    QStringList separators;
+    for (QAction* entry : auswahl->actions()) {
+        if (!entry->isSeparator()) continue;
+        separators << entry->objectName();
+        QCOMPARE(entry->text(), QString());
+    }
+    QCOMPARE(separators, (QStringList{"trennlinie1", "trennlinie2", "trenn3", "trenn4"}));
+}
+
+void TestLegibility::captionsFitTheirTitleBars_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QFont>("titleFont");
+    // The default style's title font, and the larger one that GNOME's theme sets.
+    const QFont standard = QApplication::font("QMdiSubWindowTitleBar");
+    const QFont gnome(QStringLiteral("DejaVu Sans"), 10);
+    for (const QString& kind : allKinds()) {
+        QTest::addRow("%s default", qPrintable(kind)) << kind << standard;
+        QTest::addRow("%s gnome", qPrintable(kind)) << kind << gnome;
+    }
+}
+
+// A caption keeps the theme's title font while it fits and is set smaller only as
+// far as needed; the window keeps its width.
+void TestLegibility::captionsFitTheirTitleBars()
+{
+    QFETCH(QString, kind);
+    QFETCH(QFont, titleFont);
+    const QFont original = QApplication::font("QMdiSubWindowTitleBar");
+    QApplication::setFont(titleFont, "QMdiSubWindowTitleBar");
+    auto restore = qScopeGuard([&original] { QApplication::setFont(original, "QMdiSubWindowTitleBar"); });
+
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    window.windows().clearDesktop();
+    QMdiSubWindow* sub = window.windows().show(kind);
+    QVERIFY(sub);
+    const QSize outer = sub->size();
+    const QString caption = sub->windowTitle();
+    if (caption.isEmpty()) QSKIP("no caption");
+    const int space = shell::titleSpace(sub);
+    // A child window draws its caption in the title bar font of the application,
+    // or in a font set on the window itself.
+    const QFont drawn = sub->testAttribute(Qt::WA_SetFont) ? sub->font() : titleFont;
+    const double width = QFontMetricsF(drawn).horizontalAdvance(caption);
+    QVERIFY2(width <= space, qPrintable(QString("\"%1\": %2 px in %3 px").arg(caption).arg(width).arg(space)));
+    if (QFontMetricsF(titleFont).horizontalAdvance(caption) <= space) {
+        QCOMPARE(drawn.pointSizeF(), titleFont.pointSizeF());
+    } else {
+        QFont larger = drawn;
+        larger.setPointSizeF(larger.pointSizeF() + 0.5);
+        QVERIFY(QFontMetricsF(larger).horizontalAdvance(caption) > space);
+    }
+    QCOMPARE(sub->size(), outer);
+}
+
+void TestLegibility::rcFilterResultLabelLooksLikeTheOtherBoldLabels_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("low-pass") << "Form26";
+    QTest::newRow("high-pass") << "Form27";
+}
+
+// The label asks for Tahoma 9 bold, which Debian lacks: its stand-in is the face of
+// the other bold labels, and the text about as wide as in their font.
+void TestLegibility::rcFilterResultLabelLooksLikeTheOtherBoldLabels()
+{
+    QFETCH(QString, kind);
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto* filter = shell::WindowManager::content(window.windows().show(kind));
+    auto* resonance = shell::WindowManager::content(window.windows().show("Form1"));
+    QLabel* result = filter->findChild<QLabel*>("Label4");
+    QLabel* otherBold = resonance->findChild<QLabel*>("Label3");
+    QVERIFY(result && otherBold);
+    QVERIFY(otherBold->font().bold());
+
+    const QFontInfo shown(result->font());
+    QCOMPARE(shown.family(), QFontInfo(otherBold->font()).family());
+    QVERIFY(shown.bold());
+    const double width = QFontMetricsF(result->font()).horizontalAdvance(result->text());
+    const double asOthers = QFontMetricsF(otherBold->font()).horizontalAdvance(result->text());
+    QVERIFY2(std::abs(width / asOthers - 1) < 0.12, qPrintable(QString("%1 px against %2 px").arg(width).arg(asOthers)));
+    QVERIFY(width <= result->width());
+}
+
+void TestLegibility::smallIconIsCrisp_data()
+{
+    QTest::addColumn<int>("size");
+    QTest::newRow("16") << 16;
+    QTest::newRow("24") << 24;
+}
+
+// A title bar's icon: most of its ink falls on whole pixels, in full strength against
+// its light ground, instead of blurring into grey.
+void TestLegibility::smallIconIsCrisp()
+{
+    QFETCH(int, size);
+    const QImage icon = shell::applicationIcon().pixmap(size, size).toImage().convertToFormat(QImage::Format_ARGB32);
+    // Inside its frame; the ground is the colour most pixels there show.
+    const QRect inside = icon.rect().adjusted(size / 8, size / 8, -size / 8, -size / 8);
+    const QRgb ground = measure(icon, inside).background;
+    int ink = 0, blurred = 0;
+    for (int y = inside.top(); y <= inside.bottom(); ++y)
+        for (int x = inside.left(); x <= inside.right(); ++x) {
+            const double r = ::contrast(icon.pixel(x, y), ground);
+            ink += r >= 7;
+            blurred += r > 1.5 && r < 7;
+        }
+    QVERIFY2(ink >= size * 2, qPrintable(QString("%1 ink pixels").arg(ink)));
+    QVERIFY2(blurred * 2 <= ink, qPrintable(QString("%1 blurred against %2 ink pixels").arg(blurred).arg(ink)));
+}
+
+QTEST_MAIN(TestLegibility)
+#include "test_legibility.moc"
