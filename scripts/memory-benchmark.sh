@@ -9,7 +9,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${ROUNDS:-1000}"
 leakRounds="${LEAK_ROUNDS:-100}"
-bash scripts/setup.sh
+bash scripts/setup.sh program tests
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1"

@@ -13,7 +13,7 @@ done
 # Debian's pyatspi lives in the system Python, not in any other python3 on PATH.
 /usr/bin/python3 -c 'import pyatspi' 2>/dev/null || missing+=(python3-pyatspi)
 if ((${#missing[@]})); then
-    echo "SKIPPED: missing ${missing[*]} (bash scripts/setup.sh installs them)"
+    echo "SKIPPED: missing ${missing[*]} (bash scripts/setup.sh tests installs them)"
     exit 77
 fi
 
