@@ -18,7 +18,7 @@ int main(int argc, char* argv[])
     QApplication::setApplicationName(QStringLiteral("funkrechner"));
     QApplication::setApplicationDisplayName(QStringLiteral("Berechnungen für den Elektronik- und Amateurfunkbereich"));
     // Ties the windows to the installed launcher entry (its icon in the task bar).
-    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.funkrechner.Funkrechner"));
+    QGuiApplication::setDesktopFileName(QStringLiteral("io.github.funkrechner.funkrechner"));
     QApplication::setWindowIcon(shell::applicationIcon());
 
     shell::installGermanQtTexts();
