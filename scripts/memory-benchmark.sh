@@ -12,7 +12,7 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 rounds="${ROUNDS:-1000}"
 leakRounds="${LEAK_ROUNDS:-100}"
-bash scripts/setup.sh
+bash scripts/setup.sh program tests
 export QT_QPA_PLATFORM=offscreen
 export LSAN_OPTIONS="suppressions=$PWD/tests/lsan.supp:print_suppressions=0"
 export ASAN_OPTIONS="detect_leaks=1"
@@ -22,6 +22,6 @@ run() {
     echo "== $1 build, $2 rounds"
     "build/$1/tests/bench/memory_bench" "$2"
 }
-run release "$rounds"
+run bench "$rounds"
 run asan "$leakRounds"
 echo "LeakSanitizer reported no leak"

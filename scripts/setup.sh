@@ -1,16 +1,27 @@
 #!/usr/bin/env bash
-# Installs the Debian 12 packages the build and the tests need, if any is missing.
+# Installs the Debian 12 packages that are missing, by group:
+#   program   building and running the program (the default)
+#   tests     the test suite: sanitizers and fuzzing (clang), Xvfb, the accessibility
+#             bus, Wayland under a headless compositor, the desktop validators
+#   package   building the Debian package and checking it with lintian
+#
+#     bash scripts/setup.sh [program] [tests] [package]
 set -euo pipefail
 
-packages=(
-    cmake ninja-build g++ ccache
-    qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-    libgl-dev fonts-dejavu-core fonts-liberation2
-    xvfb xauth
-    # desktop integration: the accessibility bus test, the validators, the .deb
-    python3-pyatspi at-spi2-core dbus-daemon desktop-file-utils appstream dpkg-dev
-    clang libclang-rt-14-dev
+declare -A groups=(
+    [program]="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+               libgl-dev fonts-dejavu-core fonts-liberation2 qt6-wayland"
+    [tests]="xvfb xauth x11-utils clang libclang-rt-14-dev
+             python3-pyatspi at-spi2-core dbus-daemon weston
+             desktop-file-utils appstream"
+    [package]="dpkg-dev file lintian"
 )
+
+packages=()
+for group in "${@:-program}"; do
+    [[ -n ${groups[$group]:-} ]] || { echo "setup.sh: unknown group '$group' (program, tests, package)" >&2; exit 2; }
+    packages+=(${groups[$group]})
+done
 
 missing=()
 for package in "${packages[@]}"; do

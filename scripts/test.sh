@@ -3,7 +3,7 @@
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset="${PRESET:-default}"
-bash scripts/setup.sh
+bash scripts/setup.sh program tests package
 cmake --preset "$preset" >/dev/null
 cmake --build --preset "$preset"
 QT_QPA_PLATFORM=offscreen ctest --preset "$preset"

@@ -1,0 +1,34 @@
+#!/usr/bin/env bash
+# Builds the Debian package: the program alone, in the Release configuration with
+# Debian's compiler and linker flags (hardening: fortify, stack protector, relro,
+# bindnow, PIE), stripped; then checks it with lintian when lintian is installed
+# (bash scripts/test.sh installs it) and fails on any error or warning.
+#
+#     bash scripts/package.sh        ->  build/package/funkrechner_<version>_<arch>.deb
+set -euo pipefail
+cd "$(dirname "$0")/.."
+bash scripts/setup.sh program package
+
+mkdir -p build/package
+# Stripped as Debian strips: without the compiler's .comment notes either.
+printf '#!/bin/sh\nexec strip --remove-section=.comment --remove-section=.note --strip-unneeded "$@"\n' \
+    >build/package/strip
+chmod +x build/package/strip
+
+eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
+# Debian's -O2 holds: the Release configuration adds only NDEBUG.
+cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DFUNKRECHNER_TESTS=OFF \
+    -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" \
+    -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_STRIP="$PWD/build/package/strip" >/dev/null
+cmake --build build/package --target funkrechner funkrechner_docs
+rm -f build/package/*.deb
+(cd build/package && cpack -G DEB >/dev/null)
+deb=$(ls build/package/*.deb)
+echo "built $deb"
+
+if command -v lintian >/dev/null; then
+    lintian --info --display-info --fail-on error,warning "$deb"
+    echo "lintian: no error, no warning"
+else
+    echo "lintian is not installed: package not checked (bash scripts/test.sh installs it)"
+fi
