@@ -35,6 +35,12 @@ WindowManager::WindowManager(QMdiArea* area, core::Module1& reg, std::function<c
                              calculators::Catalog kinds, QObject* parent)
     : QObject(parent), area_(area), reg_(reg), screenTwips_(std::move(screenTwips)), kinds_(kinds)
 {
+    // The style caches what it draws under keys that include the palette, and every
+    // window has a palette of its own, so the entries of a closed window are never hit
+    // again. Emptying the cache is not enough: Qt 6.4 keeps the key string of each entry
+    // it drops until that key is asked for again, which here never happens. Without a
+    // cache the style draws each time, which costs little for these windows.
+    QPixmapCache::setCacheLimit(0);
     connect(area_, &QMdiArea::subWindowActivated, this, &WindowManager::onActivated);
 }
 
@@ -79,10 +85,6 @@ QMdiSubWindow* WindowManager::addWindow(ChildForm* form)
     sub->setWindowTitle(form->windowTitle());
     if (form->frame() != core::Frame::Fixed) sub->setSystemMenu(nullptr); // no close by keyboard or menu
     sub->setFixedSize(sub->sizeHint());
-    // The style caches what it draws under keys that include the palette, and every
-    // window has a palette of its own: entries of a closed window are never hit again
-    // and would fill the cache to its limit. Clearing it costs one redraw of each.
-    connect(sub, &QObject::destroyed, this, [] { QPixmapCache::clear(); });
     fitTitle(sub);
     return sub;
 }

@@ -1,9 +1,7 @@
 // When the program spends and gives back: the window icon only after the first frame,
-// the style's cached pixmaps with every closed window.
+// and nothing kept in the pixmap cache for windows, open or closed.
 #include <QApplication>
 #include <QImage>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QPixmapCache>
 #include <QtTest>
 
@@ -16,8 +14,7 @@ class TestResources : public QObject {
     Q_OBJECT
 private slots:
     void iconAfterFirstPaint();
-    void closedWindowEmptiesPixmapCache_data();
-    void closedWindowEmptiesPixmapCache();
+    void pixmapCacheKeepsNothing();
 };
 
 void TestResources::iconAfterFirstPaint()
@@ -35,36 +32,24 @@ void TestResources::iconAfterFirstPaint()
              shell::applicationIcon().pixmap(size).toImage().convertToFormat(QImage::Format_ARGB32));
 }
 
-void TestResources::closedWindowEmptiesPixmapCache_data()
+// Each window has a palette of its own, so what the style caches for one is never used
+// after it closes, and Qt keeps the key of every dropped entry: nothing may go in.
+void TestResources::pixmapCacheKeepsNothing()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addRow("calculator") << QStringLiteral("Form1");
-    QTest::addRow("copy") << QStringLiteral("copy of Form12");
-    QTest::addRow("banner") << QStringLiteral("Form20");
-}
-
-// Each window has its own palette, so what the style cached for a closed window is
-// never used again: the cache must not keep it.
-void TestResources::closedWindowEmptiesPixmapCache()
-{
-    QFETCH(QString, kind);
     shell::MainWindow window;
     QVERIFY(guitest::showActive(&window));
     shell::WindowManager& windows = window.windows();
-    QMdiSubWindow* sub =
-        kind.startsWith(QLatin1String("copy of ")) ? windows.makeCopy(windows.show(kind.mid(8))) : windows.show(kind);
-    QVERIFY(sub);
-    QTest::qWait(0); // painted, so the style has cached its pixmaps
+    QVERIFY(windows.show(QStringLiteral("Form1")));
+    QVERIFY(windows.makeCopy(windows.show(QStringLiteral("Form12"))));
+    QVERIFY(windows.show(QStringLiteral("Form20")));
+    QTest::qWait(0); // painted: the style has drawn its buttons and frames
 
     QPixmap marker(8, 8);
     marker.fill(Qt::red);
-    const QPixmapCache::Key key = QPixmapCache::insert(marker);
+    QVERIFY(!QPixmapCache::insert(QStringLiteral("marker"), marker));
     QPixmap found;
-    QVERIFY(QPixmapCache::find(key, &found));
-
-    sub->close();
-    QTRY_VERIFY(!QPixmapCache::find(key, &found));
-    QVERIFY(!window.area()->subWindowList().contains(sub));
+    QVERIFY(!QPixmapCache::find(QStringLiteral("marker"), &found));
+    QVERIFY(!QPixmapCache::insert(marker).isValid());
 }
 
 QTEST_MAIN(TestResources)
