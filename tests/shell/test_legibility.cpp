@@ -12,6 +12,7 @@
 #include <map>
 
 #include "calculators/registry.h"
+#include "guitest.h"
 #include "shell/appicon.h"
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
@@ -33,6 +34,14 @@ QStringList allKinds(bool copyableOnly = false)
     for (const calculators::WindowKind& kind : calculators::windowKinds())
         if (!copyableOnly || kind.form->copyCounter) kinds << shell::qs(kind.name());
     return kinds;
+}
+
+// Shows the main window and, on a cleared desktop, the window of this kind alone.
+QMdiSubWindow* showAlone(MainWindow& window, const QString& kind)
+{
+    if (!guitest::showActive(&window)) return nullptr;
+    window.windows().clearDesktop();
+    return window.windows().show(kind);
 }
 
 // WCAG 2 relative luminance and contrast ratio.
@@ -175,10 +184,7 @@ void TestLegibility::contrast()
     auto restore = qScopeGuard([this] { QApplication::setPalette(original_); });
 
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.windows().clearDesktop();
-    QMdiSubWindow* sub = window.windows().show(kind);
+    QMdiSubWindow* sub = showAlone(window, kind);
     QVERIFY(sub);
     if (copy) sub = window.windows().makeCopy(sub);
     QVERIFY(sub);
@@ -236,10 +242,7 @@ void TestLegibility::captionsFitTheirTitleBars()
     auto restore = qScopeGuard([&original] { QApplication::setFont(original, "QMdiSubWindowTitleBar"); });
 
     MainWindow window;
-    window.show();
-    QVERIFY(QTest::qWaitForWindowActive(&window));
-    window.windows().clearDesktop();
-    QMdiSubWindow* sub = window.windows().show(kind);
+    QMdiSubWindow* sub = showAlone(window, kind);
     QVERIFY(sub);
     const QSize outer = sub->size();
     const QString caption = sub->windowTitle();
