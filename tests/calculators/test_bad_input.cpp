@@ -1,9 +1,11 @@
 // Hostile texts through the parse rule and through one window of each way of
 // handling inputs: each gives a number, or a cleared or ignored field, never a crash.
 #include <QtTest>
+#include <initializer_list>
 #include <limits>
 #include <set>
 #include <string>
+#include <utility>
 
 #include "calculators/registry.h"
 #include "core/numberrules.h"
@@ -47,6 +49,26 @@ void verifyResults(const FormDescription& form, const Fields& before, const Fiel
             QVERIFY2(checks::isWrittenText(after[number]) && !after[number].empty(), qPrintable(shown));
         }
     }
+}
+
+// "Rechnen" of a window on a fresh register, with the hostile text in Text1 and the
+// given texts in other fields.
+struct Pressed {
+    Fields before, fields;
+    Module1 reg;
+    bool computed = false;
+};
+
+Pressed pressRechnen(const FormDescription& form, const std::string& hostile,
+                     std::initializer_list<std::pair<int, const char*>> others)
+{
+    Pressed press;
+    press.reg = freshRegister();
+    press.fields[1] = hostile;
+    for (const auto& [number, text] : others) press.fields[number] = text;
+    press.before = press.fields;
+    press.computed = core::calculate(form, press.fields, press.reg);
+    return press;
 }
 
 } // namespace
@@ -163,12 +185,7 @@ void TestBadInput::takeOrClearIntoSlots()
     const std::string hostile = text.toStdString();
     const double value = parseField(hostile);
 
-    Module1 reg = freshRegister();
-    Fields fields;
-    fields[1] = hostile;
-    fields[2] = "100";
-    const Fields before = fields;
-    const bool computed = core::calculate(*form, fields, reg);
+    const auto [before, fields, reg, computed] = pressRechnen(*form, hostile, {{2, "100"}});
 
     QCOMPARE(computed, value > 0);
     QCOMPARE(fields[1] == hostile, value > 0);
@@ -196,13 +213,8 @@ void TestBadInput::takeOrClearIntoWorkingValues()
     const std::string hostile = text.toStdString();
     const double value = parseField(hostile);
 
-    Module1 reg = freshRegister();
-    Fields fields;
-    fields[1] = hostile;
-    fields[2] = "10";
-    fields[6] = " 7"; // an earlier result
-    const Fields before = fields;
-    const bool computed = core::calculate(*form, fields, reg);
+    // Text6 holds an earlier result
+    const auto [before, fields, reg, computed] = pressRechnen(*form, hostile, {{2, "10"}, {6, " 7"}});
 
     QCOMPARE(computed, value > 0);
     QCOMPARE(fields[1] == hostile, value > 0);
@@ -220,12 +232,7 @@ void TestBadInput::plainParse()
     const std::string hostile = text.toStdString();
     const double value = parseField(hostile);
 
-    Module1 reg = freshRegister();
-    Fields fields;
-    fields[1] = hostile;
-    fields[2] = "1";
-    const Fields before = fields;
-    const bool computed = core::calculate(*form, fields, reg);
+    const auto [before, fields, reg, computed] = pressRechnen(*form, hostile, {{2, "1"}});
 
     QCOMPARE(computed, value > 0);
     QCOMPARE(fields[1], hostile);
@@ -240,19 +247,14 @@ void TestBadInput::parseAndStore()
     QFETCH(QByteArray, text);
     const FormDescription* form = calculators::findForm("Form13");
     QVERIFY(form);
-    const int frequencyField = 1;
     const std::string hostile = text.toStdString();
     const double value = parseField(hostile);
 
-    Module1 reg = freshRegister();
-    Fields fields;
-    fields[frequencyField] = hostile;
-    fields[2] = "1"; // the diameter
-    const Fields before = fields;
-    const bool computed = core::calculate(*form, fields, reg);
+    // the frequency in Text1, the diameter in Text2
+    const auto [before, fields, reg, computed] = pressRechnen(*form, hostile, {{2, "1"}});
 
     QCOMPARE(computed, value > 0);
-    QCOMPARE(fields[frequencyField], hostile);
+    QCOMPARE(fields[1], hostile);
     QVERIFY(!reg.freq.empty());
     QCOMPARE(reg.freq.value(), value);
     verifyResults(*form, before, fields, computed);
