@@ -198,7 +198,7 @@ void FormWindow::setTint(const core::Colour& colour)
     for (QLabel* label : labels_) fillBackground(label, tint);
 }
 
-core::Fields FormWindow::readFields() const
+core::Fields FormWindow::fieldTexts() const
 {
     core::Fields fields;
     for (const auto& [number, edit] : fields_) fields[number] = edit->text().toStdString();
@@ -214,9 +214,12 @@ void FormWindow::writeFields(const core::Fields& before, const core::Fields& aft
 void FormWindow::compute()
 {
     if (!description().compute) return;
-    const core::Fields before = readFields();
+    const core::Fields before = fieldTexts();
     core::Fields after = before;
+    Calculation calculation{before, reg_, false};
     const bool ran = core::calculate(description(), after, reg_);
+    calculation.ran = ran;
+    last_ = std::move(calculation);
     writeFields(before, after);
     if (ran && description().focusAfterCompute != 0) {
         if (QLineEdit* target = field(description().focusAfterCompute)) {
@@ -224,11 +227,12 @@ void FormWindow::compute()
             if (QPushButton* rechnen = buttonFor(core::Action::Compute)) setTabOrder(target, rechnen);
         }
     }
+    emit computed();
 }
 
 void FormWindow::takeOver()
 {
-    const core::Fields before = readFields();
+    const core::Fields before = fieldTexts();
     core::Fields after = before;
     core::takeOver(description(), after, reg_);
     writeFields(before, after);

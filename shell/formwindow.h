@@ -5,6 +5,7 @@
 
 #include <QPointer>
 #include <map>
+#include <optional>
 #include <vector>
 
 #include "core/formdescription.h"
@@ -29,15 +30,29 @@ public:
     // Background of the window and of every label (the tint of a copy).
     void setTint(const core::Colour& colour);
 
+    // The texts of the fields as they stand, and the register the window works on.
+    core::Fields fieldTexts() const;
+    const core::Module1& reg() const { return reg_; }
+
+    // What the last "Rechnen" started from: the field texts and the register before
+    // the press, and whether the calculation passed its guard. Empty before the first.
+    struct Calculation {
+        core::Fields fields;
+        core::Module1 reg;
+        bool ran = false;
+    };
+    const std::optional<Calculation>& lastCalculation() const { return last_; }
+
 public slots:
     void compute();
     void takeOver();
 
 signals:
     void copyRequested();
+    // "Rechnen" has run (whether or not its guard let it compute).
+    void computed();
 
 private:
-    core::Fields readFields() const;
     void writeFields(const core::Fields& before, const core::Fields& after);
     QPushButton* buttonFor(core::Action action) const;
 
@@ -45,6 +60,7 @@ private:
     std::map<int, QLineEdit*> fields_;
     std::vector<QLabel*> labels_;
     std::vector<QPushButton*> buttons_;
+    std::optional<Calculation> last_;
 };
 
 } // namespace shell
