@@ -41,6 +41,21 @@ const FormDescription& bannerForm()
     return form;
 }
 
+// The windows that explore a calculator window: a sweep of one input with a table
+// and a plot, and the formulas with the window's own numbers.
+const FormDescription& verlaufForm()
+{
+    static const FormDescription form{
+        .name = "Verlauf", .caption = "Verlauf", .client = {10800, 7200}, .resizable = true};
+    return form;
+}
+
+const FormDescription& formelForm()
+{
+    static const FormDescription form{.name = "Formel", .caption = "Formel", .client = {8400, 6600}, .resizable = true};
+    return form;
+}
+
 // A place in the resonance group's grid of three columns and three rows.
 FixedPlace resonanceGrid(int left, int top)
 {
@@ -121,6 +136,9 @@ std::vector<WindowKind> makeKinds()
         {.form = &antenna::form11(), .groups = {G::Antenna}, .places = {{{}, {6950, 1200, 3200, 4950}}}},
         {.form = &exampleForm(), .screenPlace = ScreenPlace{3, -300, 2, -3200}, .handMade = true},
         {.form = &bannerForm(), .screenPlace = ScreenPlace{2, -4100, 2, -1700}, .handMade = true},
+        // In each calculator window's system menu
+        {.form = &verlaufForm(), .menu = {CalculatorWindow, "verlauf", "Ver&lauf …", "F2"}, .handMade = true},
+        {.form = &formelForm(), .menu = {CalculatorWindow, "formel", "&Formel …", "F1"}, .handMade = true},
     };
 }
 

@@ -16,13 +16,15 @@
 namespace calculators {
 
 // Where a kind's entry stands in the menu: "&Auswahl" has three sections, with the
-// group commands between them; "&Info" has one.
-enum class MenuSection { None, Calculators, Antenna, More, Info };
+// group commands between them; "&Info" has one. The kinds that explore a calculator
+// window stand in that window's own system menu instead.
+enum class MenuSection { None, Calculators, Antenna, More, Info, CalculatorWindow };
 
 struct MenuEntry {
     MenuSection section = MenuSection::None;
     std::string_view name{};    // "resfreq"
     std::string_view caption{}; // "&Resonanzfrequenz"
+    std::string_view key{};     // "F1": the key that opens it, shown beside the entry
 };
 
 // The two groups of windows that a menu command lays out side by side.
@@ -59,11 +61,15 @@ struct WindowKind {
 
     std::string_view name() const { return form->name; }
     bool inGroup(Group group) const;
+    // A window that explores a calculator window: one per calculator window, opened
+    // from that window's system menu or key, closed with it.
+    bool explores() const { return menu.section == MenuSection::CalculatorWindow; }
 };
 
 using Catalog = std::span<const WindowKind>;
 
-// Every kind, in the order of the menu; the kinds without a menu entry last.
+// Every kind, in the order of the menu; the kinds without a menu entry, then those
+// of the calculator windows' own menus, last.
 Catalog windowKinds();
 
 // The number of a kind's name ("Form12" -> 12): the order in which the desktop is

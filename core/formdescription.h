@@ -150,6 +150,7 @@ struct FormDescription {
     std::string_view caption{};   // "Resonanzfrequenz"
     TwipsSize client{};           // design inner size
     Frame frame = Frame::Fixed;
+    bool resizable = false;       // the user may resize it; it opens at its design size
     Colour background = kFormBackground;
 
     int labelLeft = kLabelLeft;

@@ -13,7 +13,16 @@ ChildForm::ChildForm(const core::FormDescription& form, QWidget* parent) : QWidg
 {
     setObjectName(kind());
     setWindowTitle(qs(form.caption));
-    setFixedSize(toPixels(form.client));
+    if (form.resizable) {
+        resize(toPixels(form.client));
+    } else {
+        setFixedSize(toPixels(form.client));
+    }
+}
+
+QSize ChildForm::sizeHint() const
+{
+    return form_.resizable ? toPixels(form_.client) : QWidget::sizeHint();
 }
 
 QString ChildForm::kind() const

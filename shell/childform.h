@@ -19,6 +19,9 @@ public:
     core::Frame frame() const { return form_.frame; }
     core::TwipsSize designClient() const { return form_.client; }
 
+    // A resizable window opens at its design size.
+    QSize sizeHint() const override;
+
     // Told each time this window becomes, or stops being, the active child window.
     virtual void setActiveChild(bool /*active*/) {}
 

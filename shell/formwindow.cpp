@@ -2,6 +2,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPainter>
 #include <QPushButton>
 
@@ -22,7 +23,8 @@ bool resolve(core::Choice choice, bool automatic)
 // the labels use already, keeps such a label in line with them.
 void substituteMissingFonts()
 {
-    static const bool done = (QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")), true);
+    static const bool done =
+        (QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")), true);
     Q_UNUSED(done);
 }
 
@@ -70,8 +72,10 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
     QWidget* firstStop = nullptr;
     QWidget* previousStop = nullptr;
     auto chainTab = [&firstStop, &previousStop](QWidget* widget) {
-        if (previousStop) setTabOrder(previousStop, widget);
-        else firstStop = widget;
+        if (previousStop)
+            setTabOrder(previousStop, widget);
+        else
+            firstStop = widget;
         previousStop = widget;
     };
 
@@ -195,13 +199,32 @@ void FormWindow::setTint(const core::Colour& colour)
 {
     const QColor tint = toQColor(colour);
     fillBackground(this, tint);
-    for (QLabel* label : labels_) fillBackground(label, tint);
+    for (QLabel* label : labels_)
+        fillBackground(label, tint);
+}
+
+void FormWindow::addFieldMenuEntries(const QList<QAction*>& entries)
+{
+    if (fieldMenuEntries_.isEmpty()) {
+        for (const auto& [number, edit] : fields_) {
+            edit->setContextMenuPolicy(Qt::CustomContextMenu);
+            connect(edit, &QLineEdit::customContextMenuRequested, this, [this, edit](QPoint at) {
+                QMenu* menu = edit->createStandardContextMenu();
+                menu->setAttribute(Qt::WA_DeleteOnClose);
+                menu->addSeparator();
+                menu->addActions(fieldMenuEntries_);
+                menu->popup(edit->mapToGlobal(at));
+            });
+        }
+    }
+    fieldMenuEntries_ << entries;
 }
 
 core::Fields FormWindow::fieldTexts() const
 {
     core::Fields fields;
-    for (const auto& [number, edit] : fields_) fields[number] = edit->text().toStdString();
+    for (const auto& [number, edit] : fields_)
+        fields[number] = edit->text().toStdString();
     return fields;
 }
 

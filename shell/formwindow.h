@@ -30,6 +30,9 @@ public:
     // Background of the window and of every label (the tint of a copy).
     void setTint(const core::Colour& colour);
 
+    // Entries added below the standard ones of every field's context menu.
+    void addFieldMenuEntries(const QList<QAction*>& entries);
+
     // The texts of the fields as they stand, and the register the window works on.
     core::Fields fieldTexts() const;
     const core::Module1& reg() const { return reg_; }
@@ -61,6 +64,7 @@ private:
     std::vector<QLabel*> labels_;
     std::vector<QPushButton*> buttons_;
     std::optional<Calculation> last_;
+    QList<QAction*> fieldMenuEntries_;
 };
 
 } // namespace shell

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QScreen>
 #include <functional>
@@ -29,8 +30,14 @@ struct MenuItem {
     void (WindowManager::*command)() = nullptr;
 };
 
-constexpr MenuItem windows(MenuSection section) { return {MenuItem::Type::Windows, section}; }
-constexpr MenuItem separator(const char* name) { return {MenuItem::Type::Separator, MenuSection::None, name}; }
+constexpr MenuItem windows(MenuSection section)
+{
+    return {MenuItem::Type::Windows, section};
+}
+constexpr MenuItem separator(const char* name)
+{
+    return {MenuItem::Type::Separator, MenuSection::None, name};
+}
 constexpr MenuItem command(const char* name, const char* caption, void (WindowManager::*run)())
 {
     return {MenuItem::Type::Command, MenuSection::None, name, caption, run};
@@ -73,6 +80,7 @@ MainWindow::MainWindow(calculators::Catalog kinds, QWidget* parent) : QMainWindo
                          [this](const auto& form) { return new InstructionsWindow(form, *windows_); });
     windows_->setFactory(QStringLiteral("Form19"), [](const auto& form) { return new ExampleWindow(form); });
     buildMenu();
+    addExplorerKeys();
 
     const core::TwipsRect outer = mainWindowGeometry(screenTwips());
     move(toPixels(outer.left), toPixels(outer.top));
@@ -138,6 +146,32 @@ void MainWindow::buildMenu()
     info->setObjectName(QStringLiteral("info1"));
     info->menuAction()->setObjectName(QStringLiteral("info1"));
     addEntries(info, kInfo);
+}
+
+// The keys of the windows that explore a calculator window (F1, F2) open them for
+// the active calculator window. F1, the help key of every desktop program, opens
+// the instructions wherever no calculator window is active.
+void MainWindow::addExplorerKeys()
+{
+    for (const calculators::WindowKind& kind : windows_->kinds()) {
+        if (!kind.explores() || kind.menu.key.empty()) continue;
+        const QKeySequence key(qs(kind.menu.key));
+        auto* action = new QAction(this);
+        action->setObjectName(qs(kind.menu.name) + QStringLiteral("Key"));
+        action->setShortcut(key);
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        const QString name = qs(kind.name());
+        const bool help = key == QKeySequence(QKeySequence::HelpContents);
+        connect(action, &QAction::triggered, this, [this, name, help] {
+            QMdiSubWindow* active = windows_->activeChild();
+            if (WindowManager::isCalculator(active)) {
+                windows_->explore(active, name);
+            } else if (help) {
+                windows_->show(QStringLiteral("Form18"));
+            }
+        });
+    }
 }
 
 QList<QAction*> MainWindow::menuEntries() const

@@ -39,6 +39,7 @@ protected:
 
 private:
     void buildMenu();
+    void addExplorerKeys();
 
     core::Module1 reg_;
     QMdiArea* area_ = nullptr;

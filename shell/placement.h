@@ -2,6 +2,7 @@
 // places.
 #pragma once
 
+#include <QRect>
 #include <optional>
 
 #include "calculators/registry.h"
@@ -20,6 +21,12 @@ struct Placement {
 };
 
 Placement placementFor(const calculators::WindowKind& kind, const core::Module1& reg, core::TwipsSize screen);
+
+// Where a window that explores another opens, in pixels of the client area (which
+// starts at 0, 0): beside `other` without covering it, to its right, else its left,
+// below or above, at `size` where that fits, else in the largest of those rooms that
+// holds `minimum`, shrunk to it; if none does, to the right, kept inside the area.
+QRect placeBeside(QRect other, QSize size, QSize minimum, QSize area);
 
 // The main window's own outer geometry in screen twips.
 core::TwipsRect mainWindowGeometry(core::TwipsSize screen);

@@ -1,5 +1,7 @@
 #include "shell/windowmanager.h"
 
+#include <QAction>
+#include <QMenu>
 #include <QPixmapCache>
 #include <cmath>
 
@@ -17,8 +19,10 @@ Qt::WindowFlags flagsFor(core::Frame frame)
     switch (frame) {
     case core::Frame::Fixed:
         return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
-    case core::Frame::NoClose: return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
-    case core::Frame::Frameless: return Qt::SubWindow | Qt::FramelessWindowHint;
+    case core::Frame::NoClose:
+        return Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    case core::Frame::Frameless:
+        return Qt::SubWindow | Qt::FramelessWindowHint;
     }
     return Qt::SubWindow;
 }
@@ -44,16 +48,30 @@ WindowManager::WindowManager(QMdiArea* area, core::Module1& reg, std::function<c
     connect(area_, &QMdiArea::subWindowActivated, this, &WindowManager::onActivated);
 }
 
-void WindowManager::setFactory(const QString& kind, Factory factory) { factories_[kind] = std::move(factory); }
+void WindowManager::setFactory(const QString& kind, Factory factory)
+{
+    factories_[kind] = std::move(factory);
+}
+
+void WindowManager::setExplorerFactory(const QString& kind, ExplorerFactory factory)
+{
+    explorerFactories_[kind] = std::move(factory);
+}
 
 ChildForm* WindowManager::content(QMdiSubWindow* sub)
 {
     return sub ? qobject_cast<ChildForm*>(sub->widget()) : nullptr;
 }
 
-core::TwipsRect WindowManager::outerTwips(QMdiSubWindow* sub) { return toTwips(sub->geometry()); }
+core::TwipsRect WindowManager::outerTwips(QMdiSubWindow* sub)
+{
+    return toTwips(sub->geometry());
+}
 
-QMdiSubWindow* WindowManager::activeChild() const { return area_->currentSubWindow(); }
+QMdiSubWindow* WindowManager::activeChild() const
+{
+    return area_->currentSubWindow();
+}
 
 QMdiSubWindow* WindowManager::defaultInstance(const QString& kind) const
 {
@@ -84,9 +102,85 @@ QMdiSubWindow* WindowManager::addWindow(ChildForm* form)
     sub->setObjectName(form->kind());
     sub->setWindowTitle(form->windowTitle());
     if (form->frame() != core::Frame::Fixed) sub->setSystemMenu(nullptr); // no close by keyboard or menu
-    sub->setFixedSize(sub->sizeHint());
+    if (form->description().resizable) {
+        sub->resize(sub->sizeHint());
+    } else {
+        sub->setFixedSize(sub->sizeHint());
+    }
     fitTitle(sub);
+    if (isCalculator(sub)) addExplorerEntries(sub);
     return sub;
+}
+
+bool WindowManager::isCalculator(QMdiSubWindow* sub)
+{
+    const ChildForm* form = content(sub);
+    return qobject_cast<const FormWindow*>(form) && form->description().compute;
+}
+
+// The entries of the exploring kinds, with their keys, in the calculator window's
+// system menu, and in its fields' context menus, which the windows without a system
+// menu have too. The keys themselves are the main window's: one place decides what
+// a key opens, whichever window is active.
+void WindowManager::addExplorerEntries(QMdiSubWindow* calculator)
+{
+    QList<QAction*> entries;
+    for (const calculators::WindowKind& kind : kinds_) {
+        if (!kind.explores()) continue;
+        auto* entry = new QAction(qs(kind.menu.caption), calculator);
+        entry->setObjectName(qs(kind.menu.name));
+        entry->setShortcut(QKeySequence(qs(kind.menu.key)));
+        entry->setShortcutContext(Qt::WidgetShortcut);
+        const QString name = qs(kind.name());
+        connect(entry, &QAction::triggered, this, [this, calculator, name] { explore(calculator, name); });
+        entries << entry;
+    }
+    if (entries.isEmpty()) return;
+    if (QMenu* menu = calculator->systemMenu()) {
+        menu->addSeparator();
+        menu->addActions(entries);
+    }
+    static_cast<FormWindow*>(content(calculator))->addFieldMenuEntries(entries);
+}
+
+QMdiSubWindow* WindowManager::explorerOf(QMdiSubWindow* calculator, const QString& kind) const
+{
+    const auto it = explorers_.find({calculator, kind});
+    return it == explorers_.end() ? nullptr : it->second.data();
+}
+
+QMdiSubWindow* WindowManager::explore(QMdiSubWindow* calculator, const QString& kind)
+{
+    if (!isCalculator(calculator)) return nullptr;
+    if (QMdiSubWindow* open = explorerOf(calculator, kind)) {
+        activate(open);
+        return open;
+    }
+    const calculators::WindowKind* row = calculators::findKind(kind.toStdString(), kinds_);
+    const auto factory = explorerFactories_.find(kind);
+    if (!row || !row->explores() || factory == explorerFactories_.end()) return nullptr;
+    auto* calculatorForm = static_cast<FormWindow*>(content(calculator));
+    ChildForm* form = factory->second(*row->form, *calculatorForm);
+    if (!form) return nullptr;
+    QMdiSubWindow* sub = addWindow(form);
+
+    const QRect place =
+        placeBeside(calculator->geometry(), sub->size(), sub->minimumSizeHint(), area_->viewport()->size());
+    sub->setGeometry(place);
+    explorers_[{calculator, kind}] = sub;
+    // It belongs to its calculator window and goes with it.
+    connect(calculatorForm, &ChildForm::closed, sub, &QMdiSubWindow::close);
+    connect(form, &ChildForm::closed, this, [this, calculator, kind] { explorers_.erase({calculator, kind}); });
+    activate(sub);
+    return sub;
+}
+
+void WindowManager::closeExplorers()
+{
+    const auto open = explorers_;
+    explorers_.clear();
+    for (const auto& [key, sub] : open)
+        if (sub) sub->close();
 }
 
 void WindowManager::applyPlacement(QMdiSubWindow* sub, const calculators::WindowKind& kind)
@@ -159,7 +253,11 @@ void WindowManager::clearDesktop()
 {
     reg_.svarmodus = 0;
     reg_.antvarmodus = 0;
-    for (const calculators::WindowKind* kind : calculators::inNumberOrder(kinds_)) close(qs(kind->name()));
+    // First the windows that explore others, so that they take no part in the
+    // closing of the copies below, which closes whichever window is active.
+    closeExplorers();
+    for (const calculators::WindowKind* kind : calculators::inNumberOrder(kinds_))
+        close(qs(kind->name()));
 
     for (int round = 0; round < kClearingRounds; ++round) {
         int core::Module1::*taken = nullptr;

@@ -64,6 +64,7 @@ struct KindRow {
     const char* caption;
     core::TwipsSize design;
     Frame frame = Frame::Fixed;
+    const char* key = ""; // a window that explores a calculator window: the key beside its entry
 };
 
 const KindRow kKinds[] = {
@@ -94,6 +95,9 @@ const KindRow kKinds[] = {
     {"Form25", "leistung", "&Leistung (Vpp)", "Leistung ( Vpp )", {3285, 2430}, Frame::NoClose},
     {"Form26", "RCglied", "&R - C Glied  ( Tiefpaß )", "R - C   Glied  ( Tiefpaß )", {6435, 3120}},
     {"Form27", "RCglied2", "&R - C Glied  ( Hochpaß )", "R - C Glied  ( Hochpaß )", {6450, 3195}},
+    // In the system menu of each calculator window (here Form1's), resizable.
+    {"Verlauf", "verlauf", "Ver&lauf …", "Verlauf – Resonanzfrequenz", {10800, 7200}, Frame::Fixed, "F2"},
+    {"Formel", "formel", "&Formel …", "Formel – Resonanzfrequenz", {8400, 6600}, Frame::Fixed, "F1"},
 };
 
 } // namespace
@@ -107,13 +111,16 @@ private slots:
     void addingAKindIsOneRow();
 
 protected:
+    void opensBesideItsCalculator(const KindRow& expected);
+
     void prepare() override { clearBanner(); }
 };
 
 void TestRegistry::everyKindOpens_data()
 {
     QTest::addColumn<int>("row");
-    for (const KindRow& row : kKinds) QTest::addRow("%s", row.kind) << int(&row - kKinds);
+    for (const KindRow& row : kKinds)
+        QTest::addRow("%s", row.kind) << int(&row - kKinds);
 }
 
 void TestRegistry::everyKindOpens()
@@ -124,8 +131,10 @@ void TestRegistry::everyKindOpens()
     const QString entry = QString::fromLatin1(expected.entry);
     const QString caption = QString::fromUtf8(expected.caption);
     const Frame frame = expected.frame;
+    if (*expected.key) return opensBesideItsCalculator(expected);
 
-    if (!entry.isEmpty()) QCOMPARE(window_->findChild<QAction*>(entry)->text(), QString::fromUtf8(expected.entryCaption));
+    if (!entry.isEmpty())
+        QCOMPARE(window_->findChild<QAction*>(entry)->text(), QString::fromUtf8(expected.entryCaption));
     QMdiSubWindow* sub = openKind(*window_, kind, entry);
     QVERIFY(sub);
     QCOMPARE(sub->objectName(), kind);
@@ -151,11 +160,30 @@ void TestRegistry::everyKindOpens()
     QCOMPARE(sub->systemMenu() != nullptr, frame == Frame::Fixed);
 }
 
+void TestRegistry::opensBesideItsCalculator(const KindRow& expected)
+{
+    QMdiSubWindow* form1 = window_->windows().show("Form1");
+    QAction* entry = form1->findChild<QAction*>(expected.entry);
+    QVERIFY(entry);
+    QCOMPARE(entry->text(), QString::fromUtf8(expected.entryCaption));
+    QCOMPARE(entry->shortcut(), QKeySequence(QString::fromLatin1(expected.key)));
+    entry->trigger();
+    QMdiSubWindow* sub = window_->windows().activeChild();
+    QVERIFY(sub && sub != form1);
+    QCOMPARE(sub->objectName(), QString::fromLatin1(expected.kind));
+    QCOMPARE(sub->windowTitle(), QString::fromUtf8(expected.caption));
+    QCOMPARE(window_->windows().explorerOf(form1, sub->objectName()), sub);
+    QCOMPARE(sub->widget()->size(), shell::toPixels(expected.design));
+    QVERIFY(sub->minimumSize() != sub->maximumSize());
+    QVERIFY(sub->windowFlags() & Qt::WindowSystemMenuHint);
+}
+
 void TestRegistry::tableCoversTheRegistry()
 {
     // Each kind of the registry has a row above: a kind added without one fails here.
     QStringList tested;
-    for (const KindRow& row : kKinds) tested << QString::fromLatin1(row.kind);
+    for (const KindRow& row : kKinds)
+        tested << QString::fromLatin1(row.kind);
     for (const WindowKind& kind : calculators::windowKinds()) {
         const QString name = QString::fromUtf8(kind.name().data(), qsizetype(kind.name().size()));
         QVERIFY2(tested.removeOne(name), qPrintable(name + " has no row in everyKindOpens"));

@@ -1,0 +1,242 @@
+// The windows that explore a calculator window ("Verlauf", "Formel") as the window
+// manager handles them: their entries and keys, one per calculator window, beside it,
+// gone with it and with "&Desktop_frei". Their contents have tests of their own; here
+// a plain stand-in shows which calculator window it was opened for.
+#include <QLabel>
+#include <QLineEdit>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+#include <QtTest>
+
+#include "guitest.h"
+#include "shell/formwindow.h"
+#include "shell/mainwindow.h"
+#include "shell/placement.h"
+#include "shell/windowmanager.h"
+
+using guitest::formOf;
+using shell::FormWindow;
+using shell::WindowManager;
+
+namespace {
+
+class StandIn : public shell::ChildForm {
+public:
+    StandIn(const core::FormDescription& own, FormWindow& calculator) : ChildForm(own), calculator_(&calculator)
+    {
+        setWindowTitle(QString("%1 – %2").arg(shell::qs(own.caption), calculator.windowTitle()));
+    }
+    FormWindow* calculator() const { return calculator_; }
+
+private:
+    FormWindow* calculator_;
+};
+
+StandIn* standIn(QMdiSubWindow* sub)
+{
+    return sub ? dynamic_cast<StandIn*>(sub->widget()) : nullptr;
+}
+
+QAction* entry(QMdiSubWindow* calculator, const char* name)
+{
+    return calculator->findChild<QAction*>(name);
+}
+
+} // namespace
+
+class TestExplore : public guitest::ShellTest {
+    Q_OBJECT
+private slots:
+    void entriesOfEveryCalculator();
+    void keysOpenForTheActiveCalculator_data();
+    void keysOpenForTheActiveCalculator();
+    void helpKeyElsewhereOpensTheInstructions();
+    void closesWithItsCalculator();
+    void clearingClosesThemAndTheCopies();
+    void placeBeside_data();
+    void placeBeside();
+
+protected:
+    void prepare() override
+    {
+        clearBanner();
+        for (const char* kind : {"Verlauf", "Formel"}) {
+            window_->windows().setExplorerFactory(
+                kind, [](const auto& own, FormWindow& calculator) { return new StandIn(own, calculator); });
+        }
+    }
+};
+
+void TestExplore::entriesOfEveryCalculator()
+{
+    // Every calculator window: in its system menu where it has one, and in its
+    // fields' context menus, which the windows without a system menu have too.
+    WindowManager& windows = window_->windows();
+    for (const calculators::WindowKind& kind : windows.kinds()) {
+        if (!kind.form->compute) continue;
+        QMdiSubWindow* sub = windows.show(shell::qs(kind.name()));
+        QVERIFY2(WindowManager::isCalculator(sub), kind.form->name.data());
+        QAction* verlauf = entry(sub, "verlauf");
+        QAction* formel = entry(sub, "formel");
+        QVERIFY(verlauf && formel);
+        QCOMPARE(verlauf->text(), QString("Ver&lauf …"));
+        QCOMPARE(verlauf->shortcut(), QKeySequence(Qt::Key_F2));
+        QCOMPARE(formel->text(), QString("&Formel …"));
+        QCOMPARE(formel->shortcut(), QKeySequence(Qt::Key_F1));
+        if (QMenu* menu = sub->systemMenu()) {
+            QVERIFY(menu->actions().contains(verlauf));
+            QVERIFY(menu->actions().contains(formel));
+        } else {
+            QCOMPARE(kind.form->frame, core::Frame::NoClose);
+        }
+        QCOMPARE(formOf(sub)->field(1)->contextMenuPolicy(), Qt::CustomContextMenu);
+
+        formel->trigger();
+        QMdiSubWindow* opened = windows.explorerOf(sub, "Formel");
+        QVERIFY(opened);
+        QCOMPARE(standIn(opened)->calculator(), formOf(sub));
+        QCOMPARE(opened->windowTitle(), "Formel – " + sub->windowTitle());
+    }
+    // The other windows have none.
+    for (const char* kind : {"Form11", "Form17", "Form18", "Form19"}) {
+        QMdiSubWindow* sub = windows.show(kind);
+        QVERIFY(!WindowManager::isCalculator(sub));
+        QVERIFY(!entry(sub, "verlauf"));
+        QVERIFY(!windows.explore(sub, "Verlauf"));
+    }
+}
+
+void TestExplore::keysOpenForTheActiveCalculator_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<bool>("copy");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("explorer");
+    QTest::addRow("F2 in Form1") << "Form1" << false << int(Qt::Key_F2) << "Verlauf";
+    QTest::addRow("F1 in Form1") << "Form1" << false << int(Qt::Key_F1) << "Formel";
+    QTest::addRow("F2 in a copy of Form12") << "Form12" << true << int(Qt::Key_F2) << "Verlauf";
+    QTest::addRow("F1 in Form16") << "Form16" << false << int(Qt::Key_F1) << "Formel";
+}
+
+void TestExplore::keysOpenForTheActiveCalculator()
+{
+    QFETCH(QString, kind);
+    QFETCH(bool, copy);
+    QFETCH(int, key);
+    QFETCH(QString, explorer);
+    WindowManager& windows = window_->windows();
+    QMdiSubWindow* calculator = windows.show(kind);
+    if (copy) calculator = windows.makeCopy(calculator);
+    QCOMPARE(windows.activeChild(), calculator);
+    const core::Fields texts = formOf(calculator)->fieldTexts();
+    const int copies = window_->reg().copies();
+
+    QLineEdit* field = formOf(calculator)->field(1);
+    field->setFocus();
+    QTest::keyClick(field, Qt::Key(key));
+    QMdiSubWindow* opened = windows.explorerOf(calculator, explorer);
+    QVERIFY(opened);
+    QCOMPARE(opened->objectName(), explorer);
+    QCOMPARE(windows.activeChild(), opened);
+    QCOMPARE(standIn(opened)->calculator(), formOf(calculator));
+    // Beside its calculator window, inside the main window, resizable.
+    QVERIFY(!opened->geometry().intersects(calculator->geometry()));
+    QVERIFY(QRect(QPoint(0, 0), window_->area()->viewport()->size()).contains(opened->geometry()));
+    QVERIFY(opened->minimumSize() != opened->maximumSize());
+    // Opening it changes nothing of the calculator window or the counters.
+    QCOMPARE(formOf(calculator)->fieldTexts(), texts);
+    QCOMPARE(window_->reg().copies(), copies);
+
+    // The key again, from the calculator window: the same window, to the front.
+    windows.area()->setActiveSubWindow(calculator);
+    QTest::keyClick(formOf(calculator)->field(1), Qt::Key(key));
+    QCOMPARE(windows.activeChild(), opened);
+    int count = 0;
+    for (QMdiSubWindow* sub : windows.area()->subWindowList())
+        count += sub->objectName() == explorer;
+    QCOMPARE(count, 1);
+}
+
+void TestExplore::helpKeyElsewhereOpensTheInstructions()
+{
+    WindowManager& windows = window_->windows();
+    QTest::keyClick(window_, Qt::Key_F2); // nothing to explore: nothing opens
+    QVERIFY(windows.area()->subWindowList().isEmpty());
+    QTest::keyClick(window_, Qt::Key_F1);
+    QVERIFY(windows.defaultInstance("Form18"));
+    QCOMPARE(windows.activeChild(), windows.defaultInstance("Form18"));
+
+    // F1 in an explorer window is no calculator's either.
+    QMdiSubWindow* verlauf = windows.explore(windows.show("Form3"), "Verlauf");
+    windows.close("Form18");
+    windows.area()->setActiveSubWindow(verlauf);
+    QTest::keyClick(verlauf->widget(), Qt::Key_F1);
+    QCOMPARE(windows.activeChild(), windows.defaultInstance("Form18"));
+}
+
+void TestExplore::closesWithItsCalculator()
+{
+    WindowManager& windows = window_->windows();
+    QMdiSubWindow* form1 = windows.show("Form1");
+    QMdiSubWindow* form3 = windows.show("Form3");
+    QPointer<QMdiSubWindow> verlauf1 = windows.explore(form1, "Verlauf");
+    QPointer<QMdiSubWindow> formel1 = windows.explore(form1, "Formel");
+    QPointer<QMdiSubWindow> verlauf3 = windows.explore(form3, "Verlauf");
+    QVERIFY(verlauf1 && formel1 && verlauf3 && verlauf1 != verlauf3);
+
+    form1->close();
+    QTRY_VERIFY(!verlauf1 && !formel1);
+    QVERIFY(verlauf3 && verlauf3->isVisible());
+    // Closed on its own, it opens anew from its calculator window.
+    verlauf3->close();
+    QTRY_VERIFY(!verlauf3);
+    QVERIFY(windows.explore(form3, "Verlauf"));
+}
+
+void TestExplore::clearingClosesThemAndTheCopies()
+{
+    WindowManager& windows = window_->windows();
+    QMdiSubWindow* coax = windows.show("Form12");
+    QMdiSubWindow* copy = windows.makeCopy(coax);
+    windows.makeCopy(coax);
+    windows.explore(copy, "Verlauf");
+    windows.explore(windows.show("Form1"), "Formel");
+    windows.explore(coax, "Formel"); // the active window while the desktop is cleared
+
+    window_->findChild<QAction*>("desktop")->trigger();
+    QTRY_VERIFY(windows.area()->subWindowList().isEmpty());
+    QCOMPARE(window_->reg().copies(), 0);
+}
+
+void TestExplore::placeBeside_data()
+{
+    QTest::addColumn<QRect>("other");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QRect>("expected");
+    const QSize size(400, 300), area(1200, 800);
+    QTest::addRow("right, level with it") << QRect(10, 20, 200, 150) << size << area << QRect(214, 20, 400, 300);
+    QTest::addRow("right, moved up to fit") << QRect(10, 700, 200, 90) << size << area << QRect(214, 500, 400, 300);
+    QTest::addRow("left") << QRect(900, 20, 200, 150) << size << area << QRect(496, 20, 400, 300);
+    QTest::addRow("below") << QRect(0, 20, 1000, 150) << size << area << QRect(0, 174, 400, 300);
+    QTest::addRow("above") << QRect(0, 500, 1000, 150) << size << area << QRect(0, 196, 400, 300);
+    QTest::addRow("shrunk into the largest room")
+        << QRect(0, 200, 900, 400) << size << area << QRect(904, 200, 296, 300);
+    QTest::addRow("no room: to its right, inside the area")
+        << QRect(0, 0, 1150, 780) << size << area << QRect(800, 0, 400, 300);
+    QTest::addRow("larger than the area")
+        << QRect(0, 0, 100, 100) << QSize(2000, 900) << QSize(600, 500) << QRect(104, 0, 496, 500);
+}
+
+void TestExplore::placeBeside()
+{
+    QFETCH(QRect, other);
+    QFETCH(QSize, size);
+    QFETCH(QSize, area);
+    QFETCH(QRect, expected);
+    QCOMPARE(shell::placeBeside(other, size, QSize(200, 150), area), expected);
+}
+
+QTEST_MAIN(TestExplore)
+#include "test_explore.moc"
