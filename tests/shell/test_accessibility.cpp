@@ -111,8 +111,12 @@ void TestAccessibility::everyWindowOfTheMenu()
         entry->trigger();
         checkOpenWindows();
     }
-    // The worked examples open from the instructions window, not from the menu.
+    // The worked examples open from the instructions window, not from the menu; the
+    // windows that explore a calculator window from that window's own menu.
     window.windows().show("Form19");
+    QMdiSubWindow* form1 = window.windows().show("Form1");
+    for (const calculators::WindowKind& kind : calculators::windowKinds())
+        if (kind.explores()) window.windows().explore(form1, shell::qs(kind.name()));
     checkOpenWindows();
 
     faults.removeDuplicates();

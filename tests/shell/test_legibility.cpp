@@ -36,12 +36,21 @@ QStringList allKinds(bool copyableOnly = false)
     return kinds;
 }
 
-// Shows the main window and, on a cleared desktop, the window of this kind alone.
+// Shows the main window and, on a cleared desktop, the window of this kind alone; a
+// window that explores a calculator window with the resonance window it explores,
+// after the worked example was computed there.
 QMdiSubWindow* showAlone(MainWindow& window, const QString& kind)
 {
     if (!guitest::showActive(&window)) return nullptr;
-    window.windows().clearDesktop();
-    return window.windows().show(kind);
+    shell::WindowManager& windows = window.windows();
+    windows.clearDesktop();
+    const calculators::WindowKind* row = calculators::findKind(kind.toStdString());
+    if (!row || !row->explores()) return windows.show(kind);
+    QMdiSubWindow* form1 = windows.show("Form1");
+    guitest::type(guitest::formOf(form1), 1, "10");
+    guitest::type(guitest::formOf(form1), 2, "100");
+    guitest::press(guitest::formOf(form1), "Command1");
+    return windows.explore(form1, kind);
 }
 
 // WCAG 2 relative luminance and contrast ratio.
@@ -124,11 +133,13 @@ std::vector<std::pair<QString, QRect>> textAndLineAreas(shell::ChildForm* form)
             case core::Shape::Kind::FilledCircle:
                 r = pixelsOf(shape.x1 - shape.x2, shape.y1 - shape.x2, 2 * shape.x2, 2 * shape.x2);
                 break;
-            default: r = pixelsOf(shape.x1, shape.y1, shape.x2, shape.y2);
+            default:
+                r = pixelsOf(shape.x1, shape.y1, shape.x2, shape.y2);
             }
-            const QString what = shape.kind == core::Shape::Kind::Text
-                                     ? "text \"" + QString::fromUtf8(shape.text.data(), qsizetype(shape.text.size())) + '"'
-                                     : QString("shape at %1, %2").arg(shape.x1).arg(shape.y1);
+            const QString what =
+                shape.kind == core::Shape::Kind::Text
+                    ? "text \"" + QString::fromUtf8(shape.text.data(), qsizetype(shape.text.size())) + '"'
+                    : QString("shape at %1, %2").arg(shape.x1).arg(shape.y1);
             areas.emplace_back(canvas->objectName() + ' ' + what, inForm(canvas, r.intersected(canvas->rect())));
         }
 
@@ -290,7 +301,8 @@ void TestLegibility::rcFilterResultLabelLooksLikeTheOtherBoldLabels()
     QVERIFY(shown.bold());
     const double width = QFontMetricsF(result->font()).horizontalAdvance(result->text());
     const double asOthers = QFontMetricsF(otherBold->font()).horizontalAdvance(result->text());
-    QVERIFY2(std::abs(width / asOthers - 1) < 0.12, qPrintable(QString("%1 px against %2 px").arg(width).arg(asOthers)));
+    QVERIFY2(std::abs(width / asOthers - 1) < 0.12,
+             qPrintable(QString("%1 px against %2 px").arg(width).arg(asOthers)));
     QVERIFY(width <= result->width());
 }
 

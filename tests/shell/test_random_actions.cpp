@@ -63,6 +63,7 @@ public:
         if (roll < 90) return activateWindow();
         if (roll < 95) return closeWindow();
         if (roll < 97) return pressEnter();
+        if (roll < 99) return exploreKey();
         return reactivateMainWindow();
     }
 
@@ -79,6 +80,15 @@ public:
             const QString kind = sub->objectName();
             ++perKind[kind];
             const auto* form = qobject_cast<FormWindow*>(sub->widget());
+            const calculators::WindowKind* row = calculators::findKind(kind.toStdString());
+            if (row && row->explores()) {
+                // It belongs to one open calculator window.
+                const bool owned = std::any_of(open.begin(), open.end(), [&](QMdiSubWindow* calculator) {
+                    return windows.explorerOf(calculator, kind) == sub;
+                });
+                if (!owned) return QString("%1 is open without its calculator window").arg(kind);
+                continue;
+            }
             const bool copyable = form && form->description().copyCounter;
             if (copyable && windows.defaultInstance(kind) != sub) ++copies;
             if (!copyable && windows.defaultInstance(kind) != sub)
@@ -259,6 +269,19 @@ private:
         const QString what = "close " + sub->objectName();
         sub->close();
         return what;
+    }
+
+    // F1 or F2 in the window in front: a calculator's Formel or Verlauf window, or the
+    // instructions.
+    QString exploreKey()
+    {
+        QMdiSubWindow* active = window_.windows().activeChild();
+        const Qt::Key key = random_.bounded(2) ? Qt::Key_F1 : Qt::Key_F2;
+        QWidget* target = active ? active->widget() : static_cast<QWidget*>(&window_);
+        QTest::keyClick(target, key);
+        return QString("F%1 in %2")
+            .arg(key == Qt::Key_F1 ? 1 : 2)
+            .arg(active ? active->objectName() : "the main window");
     }
 
     QString reactivateMainWindow()

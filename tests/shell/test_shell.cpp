@@ -42,7 +42,6 @@ private slots:
     void resonanceThroughWidgets();
     void enterComputes();
     void takeOverAcrossWindows();
-
 };
 
 void TestShell::mainWindowGeometry_data()
@@ -88,25 +87,28 @@ void TestShell::menuStructure()
 {
     const QList<QAction*> bar = window_->menuBar()->actions();
     QStringList top;
-    for (QAction* a : bar) top << a->objectName() + "=" + a->text();
+    for (QAction* a : bar)
+        top << a->objectName() + "=" + a->text();
     QCOMPARE(top, (QStringList{"auswahl=&Auswahl", "desktop=&Desktop_frei", "ende=&Beenden", "info1=&Info"}));
 
     auto* auswahl = window_->findChild<QMenu*>("auswahl");
     QVERIFY(auswahl);
     QStringList names;
-    for (QAction* a : auswahl->actions()) names << (a->isSeparator() ? "-" + a->objectName() : a->objectName());
-    QCOMPARE(names, (QStringList{"resfreq", "xlimped", "xcimped", "induktif", "kapazif", "einlagspul", "einspulw",
-                                 "RCglied", "RCglied2", "platkond", "-trennlinie1", "svar", "-trennlinie2",
-                                 "lverlaeng", "elverlae", "-trenn3", "antvaria", "-trenn4", "koaximp", "skineff",
-                                 "leistung", "spanverst", "leistver", "dqschnitt", "widpara", "ntrafo", "weiche12",
-                                 "weiche18"}));
+    for (QAction* a : auswahl->actions())
+        names << (a->isSeparator() ? "-" + a->objectName() : a->objectName());
+    QCOMPARE(names, (QStringList{"resfreq",      "xlimped",   "xcimped",  "induktif",  "kapazif",      "einlagspul",
+                                 "einspulw",     "RCglied",   "RCglied2", "platkond",  "-trennlinie1", "svar",
+                                 "-trennlinie2", "lverlaeng", "elverlae", "-trenn3",   "antvaria",     "-trenn4",
+                                 "koaximp",      "skineff",   "leistung", "spanverst", "leistver",     "dqschnitt",
+                                 "widpara",      "ntrafo",    "weiche12", "weiche18"}));
     QCOMPARE(menuEntry(*window_, "RCglied")->text(), QString("&R - C Glied  ( Tiefpaß )"));
     QCOMPARE(menuEntry(*window_, "svar")->text(), QString("Schwingkreis Variation"));
 
     auto* info = window_->findChild<QMenu*>("info1");
     QVERIFY(info);
     QStringList infoEntries;
-    for (QAction* a : info->actions()) infoEntries << a->objectName() + "=" + a->text();
+    for (QAction* a : info->actions())
+        infoEntries << a->objectName() + "=" + a->text();
     QCOMPARE(infoEntries, (QStringList{"autor=&Autor", "info2=&Kurze Anleitung"}));
 }
 
@@ -166,8 +168,21 @@ void TestShell::resonanceWindowsLook()
     FormWindow* form1 = formOf(window_->windows().show("Form1"));
     QVERIFY(form1->findChild<QLabel*>("Label3")->font().bold());
     QCOMPARE(form1->findChild<QLabel*>("Label2")->text(), QString("Kapazität [nF] :"));
-    // Every field has a context menu with cut, copy and paste: the line edit's own.
-    QCOMPARE(form1->field(1)->contextMenuPolicy(), Qt::DefaultContextMenu);
+    // Every field has a context menu with cut, copy and paste: the line edit's own,
+    // with the entries of the windows that explore a calculator below it.
+    QLineEdit* field = form1->field(1);
+    field->setText("12");
+    field->selectAll();
+    emit field->customContextMenuRequested(QPoint(2, 2));
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    QVERIFY(menu);
+    QStringList entries;
+    for (QAction* action : menu->actions())
+        entries << action->text();
+    menu->close();
+    const QString all = entries.join('|');
+    QVERIFY2(all.contains("\tCtrl+C|") && all.contains("\tCtrl+V|") && all.contains("\tCtrl+Z|"), qPrintable(all));
+    QCOMPARE(entries.mid(entries.size() - 2), QStringList({"Ver&lauf …", "&Formel …"}));
 }
 
 void TestShell::tabOrder()
