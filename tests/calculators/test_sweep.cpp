@@ -103,6 +103,7 @@ private slots:
     void rowsAsRechnen();
     void gapWhereRechnenFallsBackOnTheRegister();
     void resultNotWrittenIsAGap();
+    void inputValueByParseRule();
     void unsweepableInputGivesNoRows();
     void operatingPoint_data();
     void operatingPoint();
@@ -361,6 +362,47 @@ void TestSweep::resultNotWrittenIsAGap()
             const int number = table.resultFields[k];
             QCOMPARE(row.results[k].text.empty(), number != 8 && number != 9);
         }
+    }
+}
+
+// Any text, typed or planned, has the value the parse rule reads from it, to the bit.
+void TestSweep::inputValueByParseRule()
+{
+    const Texts texts{" 12.5",
+                      "-.25",
+                      " 1.5E-05",
+                      " 1E+22",
+                      " 1E+23",
+                      " 1E-22",
+                      " 1E-23",
+                      "-0",
+                      "1.",
+                      ".",
+                      "1E",
+                      "1e400",
+                      "1E-400",
+                      " 1 0",
+                      "&H10",
+                      "4.7k",
+                      "+3",
+                      " -3",
+                      "- 3",
+                      "",
+                      " 123456789012345",
+                      " 1234567890123456",
+                      "0000000000000000000001.5",
+                      " 9007199254740993",
+                      " 4.94065645841247E-324",
+                      " 1.79769313486231E+308",
+                      " .000000000000000000000123"};
+    const SweepTable table = sweep(form("Form14"), Fields{}, freshRegister(), 1, texts);
+    QCOMPARE(table.rows.size(), texts.size());
+    for (const SweepRow& row : table.rows) {
+        const double parsed = parseField(row.input);
+        QVERIFY2(row.inputValue == parsed && std::signbit(row.inputValue) == std::signbit(parsed), row.input.c_str());
+        if (!row.results[0].value) continue;
+        const SweepCell& cell = row.results[0];
+        QVERIFY2(*cell.value == parseField(cell.text), cell.text.c_str());
     }
 }
 
