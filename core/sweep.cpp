@@ -5,7 +5,6 @@
 #include <cmath>
 #include <cstddef>
 #include <cstdint>
-#include <limits>
 #include <string_view>
 
 #include "core/numberrules.h"
@@ -37,9 +36,8 @@ std::string stepText(double v, double tolerance)
 {
     if (!(tolerance > 0)) return displayNumber(v); // neighbours that 15 digits cannot tell apart
     if (std::fabs(v) <= tolerance) return displayNumber(0.0);
-    tolerance = std::min(tolerance, std::numeric_limits<double>::max());
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    const int place = static_cast<int>(std::floor(std::log10(2 * tolerance)));
+    const int place = static_cast<int>(std::floor(std::log10(tolerance) + std::log10(2.0)));
     // log10 may miss a power of ten by one: the check adds the digit that is then missing.
     for (int digits = std::max(1, magnitude - place + 1); digits < kMaxDigits; ++digits) {
         const std::optional<double> rounded = roundedTo(v, digits);
