@@ -38,8 +38,8 @@ QVariant SweepModel::data(const QModelIndex& index, int role) const
         const QString shown = QString::fromStdString(text(index.row(), index.column())).trimmed();
         return shown.isEmpty() ? QStringLiteral("kein Ergebnis") : shown;
     }
-    case Qt::TextAlignmentRole:
-        return int(Qt::AlignRight | Qt::AlignVCenter);
+    case Qt::TextAlignmentRole: // as the window's fields show them
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
     default:
         return {};
     }

@@ -221,13 +221,18 @@ void VerlaufWindow::showSweep(core::SweepTable table, core::OperatingPoint point
     model_->setTable(std::move(table), headers);
     point_ = std::move(point);
 
-    // Columns as wide as their headings or a long number, whichever is wider; measured
-    // once, not row by row.
-    const QFontMetrics metrics = table_->horizontalHeader()->fontMetrics();
-    const int number = table_->fontMetrics().horizontalAdvance(QStringLiteral("-0.000000000000000")) + 12;
-    for (int column = 0; column < headers.size(); ++column)
-        table_->horizontalHeader()->resizeSection(column,
-                                                  std::max(number, metrics.horizontalAdvance(headers[column]) + 16));
+    // Columns as wide as their headings or their texts, measured on a sample of rows
+    // spread over the table, never row by row.
+    const QFontMetrics headings = table_->horizontalHeader()->fontMetrics();
+    const QFontMetrics cells = table_->fontMetrics();
+    const int rows = model_->rowCount();
+    const int stride = std::max(1, rows / 64);
+    for (int column = 0; column < headers.size(); ++column) {
+        int width = headings.horizontalAdvance(headers[column]);
+        for (int row = 0; row < rows; row += stride)
+            width = std::max(width, cells.horizontalAdvance(model_->data(model_->index(row, column)).toString()));
+        table_->horizontalHeader()->resizeSection(column, width + 16);
+    }
     readOff_->clear();
     updatePlot();
 }

@@ -166,6 +166,9 @@ private:
         if (found) xAxis->setRange(keys);
         const QCPRange values = curve_->getValueRange(found, signDomain(yAxis));
         if (found) yAxis->setRange(values);
+        // A little room above and below, so the curve does not run along the frame.
+        if (found && values.lower < values.upper)
+            yAxis->scaleRange(1.08, logarithmicY() ? std::sqrt(values.lower * values.upper) : values.center());
         // A single value still gets an axis around it.
         for (QCPAxis* axis : {xAxis, yAxis}) {
             const QCPRange r = axis->range();

@@ -1,12 +1,14 @@
 // What a user sees of every window kind under a light and a dark desktop theme:
 // texts and lines stand out from the background they are drawn on, captions fit
 // their title bars, the menu's separators are plain lines.
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStyleOptionTitleBar>
+#include <QTableView>
 #include <QtTest>
 #include <cmath>
 #include <map>
@@ -18,8 +20,11 @@
 #include "shell/mainwindow.h"
 #include "shell/printsurface.h"
 #include "shell/shapecanvas.h"
+#include "shell/sweepmodel.h"
+#include "shell/sweepplot.h"
 #include "shell/titlefont.h"
 #include "shell/twips.h"
+#include "shell/verlaufwindow.h"
 #include "shell/windowmanager.h"
 #include "tests/support/darkpalette.h"
 
@@ -124,11 +129,13 @@ std::vector<std::pair<QString, QRect>> textAndLineAreas(shell::ChildForm* form)
             case core::Shape::Kind::FilledCircle:
                 r = pixelsOf(shape.x1 - shape.x2, shape.y1 - shape.x2, 2 * shape.x2, 2 * shape.x2);
                 break;
-            default: r = pixelsOf(shape.x1, shape.y1, shape.x2, shape.y2);
+            default:
+                r = pixelsOf(shape.x1, shape.y1, shape.x2, shape.y2);
             }
-            const QString what = shape.kind == core::Shape::Kind::Text
-                                     ? "text \"" + QString::fromUtf8(shape.text.data(), qsizetype(shape.text.size())) + '"'
-                                     : QString("shape at %1, %2").arg(shape.x1).arg(shape.y1);
+            const QString what =
+                shape.kind == core::Shape::Kind::Text
+                    ? "text \"" + QString::fromUtf8(shape.text.data(), qsizetype(shape.text.size())) + '"'
+                    : QString("shape at %1, %2").arg(shape.x1).arg(shape.y1);
             areas.emplace_back(canvas->objectName() + ' ' + what, inForm(canvas, r.intersected(canvas->rect())));
         }
 
@@ -142,6 +149,42 @@ std::vector<std::pair<QString, QRect>> textAndLineAreas(shell::ChildForm* form)
     return areas;
 }
 
+// What a Verlauf window draws besides its labels: the table's headings and cells, the
+// plot's tick labels and axis titles on either side of its area, the curve and the
+// operating point.
+std::vector<std::pair<QString, QRect>> verlaufAreas(shell::VerlaufWindow* window)
+{
+    std::vector<std::pair<QString, QRect>> areas;
+    auto inWindow = [window](QWidget* w, QRect r) { return r.translated(w->mapTo(window, QPoint(0, 0))); };
+    QTableView* table = window->table();
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        areas.emplace_back("heading " + QString::number(column),
+                           inWindow(header, QRect(header->sectionViewportPosition(column), 0,
+                                                  header->sectionSize(column), header->height())));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < header->count(); ++column)
+            areas.emplace_back(QString("cell %1, %2").arg(row).arg(column),
+                               inWindow(table->viewport(), table->visualRect(table->model()->index(row, column))));
+
+    shell::SweepPlot* plot = window->plot();
+    const QRect inside = plot->plotArea();
+    QWidget* canvas = plot->widget();
+    areas.emplace_back("y axis", inWindow(canvas, QRect(0, inside.top(), inside.left(), inside.height())));
+    areas.emplace_back("x axis", inWindow(canvas, QRect(inside.left(), inside.bottom() + 1, inside.width(),
+                                                        canvas->height() - inside.bottom() - 1)));
+    auto around = [&](QPointF point) {
+        return inWindow(canvas, QRect(point.toPoint() - QPoint(4, 4), QSize(9, 9)).intersected(inside));
+    };
+    const core::SweepTable& rows = window->model().table();
+    for (std::size_t row = 0; row < rows.rows.size(); row += rows.rows.size() / 4)
+        if (const auto& value = rows.rows[row].results.front().value)
+            areas.emplace_back("curve at row " + QString::number(row),
+                               around(plot->pixelOf({rows.rows[row].inputValue, *value})));
+    if (const auto point = plot->operatingPoint()) areas.emplace_back("operating point", around(plot->pixelOf(*point)));
+    return areas;
+}
+
 } // namespace
 
 class TestLegibility : public QObject {
@@ -149,6 +192,8 @@ class TestLegibility : public QObject {
 private slots:
     void contrast_data();
     void contrast();
+    void verlaufContrast_data();
+    void verlaufContrast();
     void menuSeparatorsArePlainLines();
     void captionsFitTheirTitleBars_data();
     void captionsFitTheirTitleBars();
@@ -193,6 +238,51 @@ void TestLegibility::contrast()
 
     const auto areas = textAndLineAreas(form);
     QVERIFY(!areas.empty());
+    QStringList faults;
+    for (const auto& [what, area] : areas) {
+        const Measured m = measure(image, area);
+        if (m.ratio < 4.5)
+            faults << QString("%1: %2 on %3, %4 : 1")
+                          .arg(what, QColor(m.ink).name(), QColor(m.background).name())
+                          .arg(m.ratio, 0, 'f', 1);
+    }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestLegibility::verlaufContrast_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The Verlauf window stands on the theme's colours: its table, labels, axes, curve
+// and operating point against the plot's background, under either theme.
+void TestLegibility::verlaufContrast()
+{
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkDesktopPalette() : original_);
+    auto restore = qScopeGuard([this] { QApplication::setPalette(original_); });
+
+    core::Module1 reg;
+    reg.startUp();
+    shell::FormWindow calculator(*calculators::findForm("Form1"), reg);
+    calculator.field(1)->setText("10");
+    calculator.field(2)->setText("100");
+    calculator.compute();
+    const core::FormDescription own{.name = "Verlauf", .caption = "Verlauf", .client = {10800, 7200}};
+    std::unique_ptr<shell::ChildForm> form(shell::createVerlaufWindow(own, calculator));
+    auto* window = qobject_cast<shell::VerlaufWindow*>(form.get());
+    QVERIFY(window && window->plot());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    QVERIFY(window->plot()->operatingPoint());
+    const QImage image = window->grab().toImage();
+
+    auto areas = textAndLineAreas(window);
+    for (auto& area : verlaufAreas(window))
+        areas.push_back(std::move(area));
     QStringList faults;
     for (const auto& [what, area] : areas) {
         const Measured m = measure(image, area);
@@ -290,7 +380,8 @@ void TestLegibility::rcFilterResultLabelLooksLikeTheOtherBoldLabels()
     QVERIFY(shown.bold());
     const double width = QFontMetricsF(result->font()).horizontalAdvance(result->text());
     const double asOthers = QFontMetricsF(otherBold->font()).horizontalAdvance(result->text());
-    QVERIFY2(std::abs(width / asOthers - 1) < 0.12, qPrintable(QString("%1 px against %2 px").arg(width).arg(asOthers)));
+    QVERIFY2(std::abs(width / asOthers - 1) < 0.12,
+             qPrintable(QString("%1 px against %2 px").arg(width).arg(asOthers)));
     QVERIFY(width <= result->width());
 }
 
