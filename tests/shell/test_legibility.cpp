@@ -89,6 +89,21 @@ Measured measure(const QImage& image, const QRect& area)
     return m;
 }
 
+// WCAG asks at least 4.5 : 1 for text; lines and drawing elements are held to the same.
+// The areas that fall short, each with its colours.
+QStringList lowContrast(const QImage& image, const std::vector<std::pair<QString, QRect>>& areas)
+{
+    QStringList faults;
+    for (const auto& [what, area] : areas) {
+        const Measured m = measure(image, area);
+        if (m.ratio < 4.5)
+            faults << QString("%1: %2 on %3, %4 : 1")
+                          .arg(what, QColor(m.ink).name(), QColor(m.background).name())
+                          .arg(m.ratio, 0, 'f', 1);
+    }
+    return faults;
+}
+
 // The areas that carry a text or a line of the window's own, each named for the report.
 std::vector<std::pair<QString, QRect>> textAndLineAreas(shell::ChildForm* form)
 {
@@ -219,7 +234,6 @@ void TestLegibility::contrast_data()
     }
 }
 
-// WCAG asks at least 4.5 : 1 for text; lines and drawing elements are held to the same.
 void TestLegibility::contrast()
 {
     QFETCH(QString, kind);
@@ -238,14 +252,7 @@ void TestLegibility::contrast()
 
     const auto areas = textAndLineAreas(form);
     QVERIFY(!areas.empty());
-    QStringList faults;
-    for (const auto& [what, area] : areas) {
-        const Measured m = measure(image, area);
-        if (m.ratio < 4.5)
-            faults << QString("%1: %2 on %3, %4 : 1")
-                          .arg(what, QColor(m.ink).name(), QColor(m.background).name())
-                          .arg(m.ratio, 0, 'f', 1);
-    }
+    const QStringList faults = lowContrast(image, areas);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
@@ -283,14 +290,7 @@ void TestLegibility::verlaufContrast()
     auto areas = textAndLineAreas(window);
     for (auto& area : verlaufAreas(window))
         areas.push_back(std::move(area));
-    QStringList faults;
-    for (const auto& [what, area] : areas) {
-        const Measured m = measure(image, area);
-        if (m.ratio < 4.5)
-            faults << QString("%1: %2 on %3, %4 : 1")
-                          .arg(what, QColor(m.ink).name(), QColor(m.background).name())
-                          .arg(m.ratio, 0, 'f', 1);
-    }
+    const QStringList faults = lowContrast(image, areas);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
