@@ -376,6 +376,7 @@ void TestVerlauf::followsRechnen()
     const QString after = setup.cell(1, 1);
     QCOMPARE(after, guitest::read(setup.calculator.get(), 3));
     QVERIFY(after != before);
+    QVERIFY(setup.window().plot());
     const std::optional<QPointF> marked = setup.window().plot()->operatingPoint();
     QVERIFY(marked);
     QCOMPARE(marked->x(), 100.0);
