@@ -17,9 +17,10 @@ chmod +x build/package/strip
 
 eval "$(DEB_BUILD_MAINT_OPTIONS=hardening=+all dpkg-buildflags --export=sh)"
 # Debian's -O2 holds: the Release configuration adds only NDEBUG.
-cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DFUNKRECHNER_TESTS=OFF \
+# Installed under /usr, the plot module goes to the multiarch library directory.
+cmake -S . -B build/package -G Ninja -DCMAKE_BUILD_TYPE=Release -DFUNKRECHNER_TESTS=OFF -DCMAKE_INSTALL_PREFIX=/usr \
     -DCMAKE_CXX_FLAGS_RELEASE=-DNDEBUG -DCMAKE_CXX_FLAGS="$CXXFLAGS $CPPFLAGS" \
-    -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_STRIP="$PWD/build/package/strip" >/dev/null
+    -DCMAKE_EXE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_MODULE_LINKER_FLAGS="$LDFLAGS" -DCMAKE_STRIP="$PWD/build/package/strip" >/dev/null
 cmake --build build/package --target funkrechner funkrechner_docs
 rm -f build/package/*.deb
 (cd build/package && cpack -G DEB >/dev/null)

@@ -10,7 +10,7 @@ set -euo pipefail
 
 declare -A groups=(
     [program]="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-               libgl-dev fonts-dejavu-core fonts-liberation2 qt6-wayland"
+               libgl-dev fonts-dejavu-core fonts-liberation2 qt6-wayland libqcustomplot-dev"
     [tests]="xvfb xauth x11-utils clang libclang-rt-14-dev
              python3-pyatspi at-spi2-core dbus-daemon weston
              desktop-file-utils appstream"

@@ -1,12 +1,14 @@
 // What a user sees of every window kind under a light and a dark desktop theme:
 // texts and lines stand out from the background they are drawn on, captions fit
 // their title bars, the menu's separators are plain lines.
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStyleOptionTitleBar>
+#include <QTableView>
 #include <QtTest>
 #include <cmath>
 #include <map>
@@ -18,8 +20,11 @@
 #include "shell/mainwindow.h"
 #include "shell/printsurface.h"
 #include "shell/shapecanvas.h"
+#include "shell/sweepmodel.h"
+#include "shell/sweepplot.h"
 #include "shell/titlefont.h"
 #include "shell/twips.h"
+#include "shell/verlaufwindow.h"
 #include "shell/windowmanager.h"
 #include "tests/support/darkpalette.h"
 
@@ -93,6 +98,21 @@ Measured measure(const QImage& image, const QRect& area)
     return m;
 }
 
+// WCAG asks at least 4.5 : 1 for text; lines and drawing elements are held to the same.
+// The areas that fall short, each with its colours.
+QStringList lowContrast(const QImage& image, const std::vector<std::pair<QString, QRect>>& areas)
+{
+    QStringList faults;
+    for (const auto& [what, area] : areas) {
+        const Measured m = measure(image, area);
+        if (m.ratio < 4.5)
+            faults << QString("%1: %2 on %3, %4 : 1")
+                          .arg(what, QColor(m.ink).name(), QColor(m.background).name())
+                          .arg(m.ratio, 0, 'f', 1);
+    }
+    return faults;
+}
+
 // The areas that carry a text or a line of the window's own, each named for the report.
 std::vector<std::pair<QString, QRect>> textAndLineAreas(shell::ChildForm* form)
 {
@@ -153,6 +173,42 @@ std::vector<std::pair<QString, QRect>> textAndLineAreas(shell::ChildForm* form)
     return areas;
 }
 
+// What a Verlauf window draws besides its labels: the table's headings and cells, the
+// plot's tick labels and axis titles on either side of its area, the curve and the
+// operating point.
+std::vector<std::pair<QString, QRect>> verlaufAreas(shell::VerlaufWindow* window)
+{
+    std::vector<std::pair<QString, QRect>> areas;
+    auto inWindow = [window](QWidget* w, QRect r) { return r.translated(w->mapTo(window, QPoint(0, 0))); };
+    QTableView* table = window->table();
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column)
+        areas.emplace_back("heading " + QString::number(column),
+                           inWindow(header, QRect(header->sectionViewportPosition(column), 0,
+                                                  header->sectionSize(column), header->height())));
+    for (int row = 0; row < 3; ++row)
+        for (int column = 0; column < header->count(); ++column)
+            areas.emplace_back(QString("cell %1, %2").arg(row).arg(column),
+                               inWindow(table->viewport(), table->visualRect(table->model()->index(row, column))));
+
+    shell::SweepPlot* plot = window->plot();
+    const QRect inside = plot->plotArea();
+    QWidget* canvas = plot->widget();
+    areas.emplace_back("y axis", inWindow(canvas, QRect(0, inside.top(), inside.left(), inside.height())));
+    areas.emplace_back("x axis", inWindow(canvas, QRect(inside.left(), inside.bottom() + 1, inside.width(),
+                                                        canvas->height() - inside.bottom() - 1)));
+    auto around = [&](QPointF point) {
+        return inWindow(canvas, QRect(point.toPoint() - QPoint(4, 4), QSize(9, 9)).intersected(inside));
+    };
+    const core::SweepTable& rows = window->model().table();
+    for (std::size_t row = 0; row < rows.rows.size(); row += rows.rows.size() / 4)
+        if (const auto& value = rows.rows[row].results.front().value)
+            areas.emplace_back("curve at row " + QString::number(row),
+                               around(plot->pixelOf({rows.rows[row].inputValue, *value})));
+    if (const auto point = plot->operatingPoint()) areas.emplace_back("operating point", around(plot->pixelOf(*point)));
+    return areas;
+}
+
 } // namespace
 
 class TestLegibility : public QObject {
@@ -160,6 +216,8 @@ class TestLegibility : public QObject {
 private slots:
     void contrast_data();
     void contrast();
+    void verlaufContrast_data();
+    void verlaufContrast();
     void menuSeparatorsArePlainLines();
     void captionsFitTheirTitleBars_data();
     void captionsFitTheirTitleBars();
@@ -185,7 +243,6 @@ void TestLegibility::contrast_data()
     }
 }
 
-// WCAG asks at least 4.5 : 1 for text; lines and drawing elements are held to the same.
 void TestLegibility::contrast()
 {
     QFETCH(QString, kind);
@@ -204,14 +261,45 @@ void TestLegibility::contrast()
 
     const auto areas = textAndLineAreas(form);
     QVERIFY(!areas.empty());
-    QStringList faults;
-    for (const auto& [what, area] : areas) {
-        const Measured m = measure(image, area);
-        if (m.ratio < 4.5)
-            faults << QString("%1: %2 on %3, %4 : 1")
-                          .arg(what, QColor(m.ink).name(), QColor(m.background).name())
-                          .arg(m.ratio, 0, 'f', 1);
-    }
+    const QStringList faults = lowContrast(image, areas);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestLegibility::verlaufContrast_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::newRow("light") << false;
+    QTest::newRow("dark") << true;
+}
+
+// The Verlauf window stands on the theme's colours: its table, labels, axes, curve
+// and operating point against the plot's background, under either theme.
+void TestLegibility::verlaufContrast()
+{
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkDesktopPalette() : original_);
+    auto restore = qScopeGuard([this] { QApplication::setPalette(original_); });
+
+    core::Module1 reg;
+    reg.startUp();
+    shell::FormWindow calculator(*calculators::findForm("Form1"), reg);
+    calculator.field(1)->setText("10");
+    calculator.field(2)->setText("100");
+    calculator.compute();
+    const core::FormDescription own{.name = "Verlauf", .caption = "Verlauf", .client = {10800, 7200}};
+    std::unique_ptr<shell::ChildForm> form(shell::createVerlaufWindow(own, calculator));
+    auto* window = qobject_cast<shell::VerlaufWindow*>(form.get());
+    QVERIFY(window && window->plot());
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    QVERIFY(window->plot()->operatingPoint());
+    const QImage image = window->grab().toImage();
+
+    auto areas = textAndLineAreas(window);
+    for (auto& area : verlaufAreas(window))
+        areas.push_back(std::move(area));
+    const QStringList faults = lowContrast(image, areas);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
