@@ -9,6 +9,7 @@
 namespace resonance {
 
 bool computeForm1(core::Fields& fields, core::Module1& reg); // resonance frequency
+std::vector<core::ResultFormula> explainForm1(const core::Fields& fields, const core::Module1& reg);
 bool computeForm7(core::Fields& fields, core::Module1& reg); // inductance for resonance
 bool computeForm6(core::Fields& fields, core::Module1& reg); // capacitance for resonance
 bool computeForm3(core::Fields& fields, core::Module1& reg); // inductive reactance
