@@ -7,6 +7,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/formula.h"
 #include "core/inputrules.h"
 #include "core/register.h"
 
@@ -168,6 +169,7 @@ struct FormDescription {
     // clears them before it calls compute, "Übernehmen" exchanges them.
     std::vector<SlotInput> slotInputs{};
     ComputeFn compute = nullptr;
+    ExplainFn explain = nullptr; // the formula of each result field, beside compute
 
     int Module1::*copyCounter = nullptr; // the counter of a copyable kind
     int focusAfterCompute = 0;           // field that takes the focus after a calculation,

@@ -17,6 +17,24 @@ bool computeForm1(Fields& f, Module1& reg)
     return true;
 }
 
+std::vector<ResultFormula> explainForm1(const Fields&, const Module1& reg)
+{
+    const Expr l = fieldOperand("L", 1, reg.induk.value()), c = fieldOperand("C", 2, reg.kapaz.value());
+    return {{.text = 3, .symbol = {"f", "f"}, .formula = frequencyMHz(l, c, registerPi(reg)), .decimals = 3}};
+}
+
+std::vector<ResultFormula> explainForm7(const Fields&, const Module1& reg)
+{
+    const Expr c = fieldOperand("C", 1, reg.kapaz.value()), f = fieldOperand("f", 2, reg.freq.value());
+    return {{.text = 3, .symbol = {"L", "L"}, .formula = inductanceMicroHenry(c, f, registerPi(reg)), .decimals = 4}};
+}
+
+std::vector<ResultFormula> explainForm6(const Fields&, const Module1& reg)
+{
+    const Expr l = fieldOperand("L", 1, reg.induk.value()), f = fieldOperand("f", 2, reg.freq.value());
+    return {{.text = 3, .symbol = {"C", "C"}, .formula = capacitanceNanoFarad(l, f, registerPi(reg)), .decimals = 3}};
+}
+
 bool computeForm7(Fields& f, Module1& reg)
 {
     if (!positiveGuard({reg.kapaz.value(), reg.freq.value()})) return false;
@@ -44,14 +62,15 @@ const FormDescription& form1()
         .name = "Form1",
         .caption = "Resonanzfrequenz",
         .client = {3045, 2130},
-        .fields = {{.text = 1, .labelName = "Label1", .label = "Induktivität [uH] :", .top = rowTop(0)},
-                   {.text = 2, .labelName = "Label2", .label = "Kapazität [nF] :", .top = rowTop(1)},
-                   {.text = 3, .labelName = "Label3", .label = "Frequenz [MHz] :", .role = Role::Result,
-                    .top = rowTop(2)}},
+        .fields =
+            {{.text = 1, .labelName = "Label1", .label = "Induktivität [uH] :", .top = rowTop(0)},
+             {.text = 2, .labelName = "Label2", .label = "Kapazität [nF] :", .top = rowTop(1)},
+             {.text = 3, .labelName = "Label3", .label = "Frequenz [MHz] :", .role = Role::Result, .top = rowTop(2)}},
         .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
         .slotInputs = {{1, &Module1::induk, 3}, {2, &Module1::kapaz, 3}},
         .compute = computeForm1,
+        .explain = explainForm1,
     };
     return form;
 }
@@ -64,12 +83,16 @@ const FormDescription& form7()
         .client = {3015, 2100},
         .fields = {{.text = 1, .labelName = "Label1(0)", .label = "Kapazität [nF] :", .top = rowTop(0)},
                    {.text = 2, .labelName = "Label1(1)", .label = "Frequenz [MHz] :", .top = rowTop(1)},
-                   {.text = 3, .labelName = "Label1(2)", .label = "Induktivität [uH] :", .role = Role::Result,
+                   {.text = 3,
+                    .labelName = "Label1(2)",
+                    .label = "Induktivität [uH] :",
+                    .role = Role::Result,
                     .top = rowTop(2)}},
         .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
         .slotInputs = {{1, &Module1::kapaz, 3}, {2, &Module1::freq, 3}},
         .compute = computeForm7,
+        .explain = explainForm7,
     };
     return form;
 }
@@ -82,12 +105,16 @@ const FormDescription& form6()
         .client = {3015, 2100},
         .fields = {{.text = 1, .labelName = "Label1(1)", .label = "Induktivität [uH] :", .top = rowTop(0)},
                    {.text = 2, .labelName = "Label1(2)", .label = "Frequenz [MHz] :", .top = rowTop(1)},
-                   {.text = 3, .labelName = "Label1(0)", .label = "Kapazität [nF] :", .role = Role::Result,
+                   {.text = 3,
+                    .labelName = "Label1(0)",
+                    .label = "Kapazität [nF] :",
+                    .role = Role::Result,
                     .top = rowTop(2)}},
         .buttons = {buttonAtLeft("Command2", "Übernehmen", Action::TakeOver, kButtonTop),
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
         .slotInputs = {{1, &Module1::induk, 3}, {2, &Module1::freq, 3}},
         .compute = computeForm6,
+        .explain = explainForm6,
     };
     return form;
 }

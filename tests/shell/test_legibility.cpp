@@ -2,6 +2,7 @@
 // texts and lines stand out from the background they are drawn on, captions fit
 // their title bars, the menu's separators are plain lines.
 #include <QHeaderView>
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
@@ -9,6 +10,8 @@
 #include <QMenuBar>
 #include <QStyleOptionTitleBar>
 #include <QTableView>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QtTest>
 #include <cmath>
 #include <map>
@@ -16,6 +19,7 @@
 #include "calculators/registry.h"
 #include "guitest.h"
 #include "shell/appicon.h"
+#include "shell/formelwindow.h"
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/printsurface.h"
@@ -218,6 +222,8 @@ private slots:
     void contrast();
     void verlaufContrast_data();
     void verlaufContrast();
+    void formelWindowContrast_data();
+    void formelWindowContrast();
     void menuSeparatorsArePlainLines();
     void captionsFitTheirTitleBars_data();
     void captionsFitTheirTitleBars();
@@ -300,6 +306,53 @@ void TestLegibility::verlaufContrast()
     for (auto& area : verlaufAreas(window))
         areas.push_back(std::move(area));
     const QStringList faults = lowContrast(image, areas);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestLegibility::formelWindowContrast_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addRow("light") << false;
+    QTest::addRow("dark") << true;
+}
+
+// The Formel window's rich text, each paragraph measured: the theme's text on the
+// theme's base, headings, italics, sub- and superscripts included.
+void TestLegibility::formelWindowContrast()
+{
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkDesktopPalette() : original_);
+    auto restore = qScopeGuard([this] { QApplication::setPalette(original_); });
+
+    core::Module1 reg;
+    reg.startUp();
+    shell::FormWindow calculator(*calculators::findForm("Form10"), reg);
+    const QStringList inputs{"14.17", "1.2", "0.1", "5", "11.249"};
+    for (int i = 0; i < inputs.size(); ++i)
+        guitest::type(&calculator, i + 1, inputs[i]);
+    guitest::press(&calculator, QStringLiteral("Command1"));
+    const core::FormDescription own{.name = "Formel", .caption = "Formel", .client = {8400, 6600}};
+    std::unique_ptr<shell::ChildForm> formel(shell::createFormelWindow(own, calculator));
+    formel->resize(1000, 2000); // every paragraph in view
+    formel->show();
+    auto* view = formel->findChild<QTextBrowser*>();
+    QVERIFY(view);
+    const QImage image = view->viewport()->grab().toImage();
+
+    QStringList faults;
+    int measured = 0;
+    QTextDocument* document = view->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QRect area = document->documentLayout()->blockBoundingRect(block).toAlignedRect();
+        if (block.text().trimmed().isEmpty() || !view->viewport()->rect().contains(area)) continue;
+        ++measured;
+        const Measured m = measure(image, area);
+        if (m.ratio < 4.5)
+            faults << QString("\"%1\": %2 on %3, %4 : 1")
+                          .arg(block.text().left(40), QColor(m.ink).name(), QColor(m.background).name())
+                          .arg(m.ratio, 0, 'f', 1);
+    }
+    QVERIFY2(measured >= 8, qPrintable(QString::number(measured)));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 

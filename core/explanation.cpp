@@ -1,0 +1,266 @@
+#include "core/explanation.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "core/numberrules.h"
+
+namespace core {
+namespace {
+
+std::string collapsedBlanks(std::string_view s)
+{
+    std::string out;
+    for (char c : s) {
+        if (c == ' ' && (out.empty() || out.back() == ' ')) continue;
+        out.push_back(c);
+    }
+    while (!out.empty() && out.back() == ' ')
+        out.pop_back();
+    return out;
+}
+
+const FieldSpec* fieldSpec(const FormDescription& form, int text)
+{
+    for (const FieldSpec& f : form.fields)
+        if (f.text == text) return &f;
+    return nullptr;
+}
+
+// "Induktivität [uH]", the label without its colon.
+std::string labelText(const FormDescription& form, int text)
+{
+    const FieldSpec* spec = fieldSpec(form, text);
+    if (!spec) return {};
+    std::string s = collapsedBlanks(spec->label);
+    if (!s.empty() && s.back() == ':') s.pop_back();
+    return collapsedBlanks(s);
+}
+
+std::string trimmedNumber(double x)
+{
+    std::string s = displayNumber(x);
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+
+std::string italic(std::string_view s)
+{
+    return "<i>" + std::string(s) + "</i>";
+}
+
+std::string meaningAndUnit(const FormDescription& form, const Symbol& symbol)
+{
+    LabelParts parts{std::string(symbol.meaning), std::string(symbol.unit)};
+    if (symbol.text > 0) parts = splitLabel(labelText(form, symbol.text));
+    return parts.unit.empty() ? parts.meaning : parts.meaning + " [" + parts.unit + "]";
+}
+
+// The inputs in the order of the window's fields, then the constants.
+std::vector<Expr::Quantity> orderedQuantities(const Expr& formula)
+{
+    std::vector<Expr::Quantity> quantities = formula.quantities();
+    const auto rank = [](const Expr::Quantity& q) { return q.constant ? Fields::kMaxText + 1 : q.symbol.text; };
+    std::stable_sort(quantities.begin(), quantities.end(),
+                     [&rank](const Expr::Quantity& a, const Expr::Quantity& b) { return rank(a) < rank(b); });
+    return quantities;
+}
+
+std::vector<std::string> legendOf(const FormDescription& form, const ResultFormula& r, bool withValues)
+{
+    Symbol result = r.symbol;
+    if (result.text == 0) result.text = r.text;
+    std::vector<std::string> legend{italic(result.html) + " – " + meaningAndUnit(form, result)};
+    // The inputs in the order of the window's fields, then the constants.
+    std::vector<Expr::Quantity> quantities = r.formula.quantities();
+    std::stable_sort(quantities.begin(), quantities.end(), [](const Expr::Quantity& a, const Expr::Quantity& b) {
+        const int ka = a.constant ? Fields::kMaxText + 1 : a.symbol.text;
+        const int kb = b.constant ? Fields::kMaxText + 1 : b.symbol.text;
+        return ka < kb;
+    });
+    for (const Expr::Quantity& q : quantities) {
+        std::string line =
+            (q.constant ? std::string(q.symbol.html) : italic(q.symbol.html)) + " – " + meaningAndUnit(form, q.symbol);
+        if (q.constant)
+            line += ": " + trimmedNumber(q.value);
+        else if (withValues)
+            line += ", hier " + trimmedNumber(q.value);
+        legend.push_back(std::move(line));
+    }
+    for (const Expr& part : r.formula.namedParts())
+        legend.push_back(italic(part.symbol()->html) + " – " + meaningAndUnit(form, *part.symbol()));
+    return legend;
+}
+
+// "<i>f</i> = a", "= b", "= c": a formula filled in and worked out.
+std::vector<std::string> workedOut(std::string_view symbolHtml, const Expr& e)
+{
+    std::vector<std::string> lines;
+    for (const std::string& stage : e.stagesHtml())
+        lines.push_back((lines.empty() ? italic(symbolHtml) + " = " : std::string("= ")) + stage);
+    return lines;
+}
+
+// The inputs that the formulas need and that are missing or not greater than 0.
+std::vector<std::string> missingInputs(const FormDescription& form, const std::vector<ResultFormula>& formulas)
+{
+    std::vector<std::string> missing;
+    for (const ResultFormula& r : formulas)
+        for (const Expr::Quantity& q : orderedQuantities(r.formula)) {
+            if (q.constant || q.symbol.text <= 0 || q.value > 0) continue;
+            std::string label = labelText(form, q.symbol.text);
+            if (std::find(missing.begin(), missing.end(), label) == missing.end()) missing.push_back(label);
+        }
+    return missing;
+}
+
+std::string statusLine(const FormDescription& form, const std::vector<ResultFormula>& formulas, bool pressed)
+{
+    const std::vector<std::string> missing = missingInputs(form, formulas);
+    std::string line = pressed ? "Keine Rechnung: " : "Noch nicht gerechnet: ";
+    if (missing.empty())
+        return line + (pressed ? "die Eingaben erfüllen die Bedingung des Fensters nicht." : "„Rechnen“ drücken.");
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        line += (i == 0 ? "" : (i + 1 == missing.size() ? " und " : ", ")) + missing[i];
+    return line +
+           (missing.size() == 1 ? " fehlt oder ist nicht größer als 0." : " fehlen oder sind nicht größer als 0.");
+}
+
+void fillIn(ExplainedResult& out, const ResultFormula& r)
+{
+    for (const Expr& part : r.formula.namedParts()) {
+        std::vector<std::string> lines = workedOut(part.symbol()->html, part.definition());
+        std::string joined;
+        for (const std::string& l : lines)
+            joined += (joined.empty() ? "" : " ") + l;
+        out.parts.push_back(std::move(joined));
+    }
+    out.calculation = workedOut(r.symbol.html, r.formula);
+    std::string shown;
+    const bool finite = r.decimals == kUntruncated ? showUntruncated(shown, r.formula.value())
+                                                   : showTruncated(shown, r.formula.value(), r.decimals);
+    if (!finite) {
+        out.cutNote = "Kein endlicher Wert: das Feld behält seinen Text.";
+        return;
+    }
+    out.shown = shown.substr(shown.find_first_not_of(' '));
+    out.shownSpoken = Expr(parseField(shown)).spoken();
+    if (r.decimals != kUntruncated)
+        out.cutNote = "Das Feld schneidet auf " + std::to_string(r.decimals) +
+                      (r.decimals == 1 ? " Nachkommastelle" : " Nachkommastellen") + " ab, es rundet nicht.";
+}
+
+std::string escapedForSpeech(std::string s)
+{
+    // The symbols' rich text ("X<sub>L</sub>") never reaches speech; the spoken
+    // forms are plain. Only the en dash of the legend is read as a pause.
+    std::string out;
+    for (std::size_t i = 0; i < s.size();) {
+        if (s[i] == '<') {
+            i = s.find('>', i);
+            i = i == std::string::npos ? s.size() : i + 1;
+        } else {
+            out += s[i++];
+        }
+    }
+    return out;
+}
+
+} // namespace
+
+LabelParts splitLabel(std::string_view label)
+{
+    std::string s = collapsedBlanks(label);
+    if (!s.empty() && s.back() == ':') s.pop_back();
+    s = collapsedBlanks(s);
+    const std::size_t open = s.find('[');
+    const std::size_t close = s.find(']', open);
+    if (open == std::string::npos || close == std::string::npos) return {s, {}};
+    std::string unit = collapsedBlanks(std::string_view(s).substr(open + 1, close - open - 1));
+    unit.erase(0, unit.find_first_not_of(' '));
+    if (unit.size() >= 2 && unit[0] == 'u') unit.replace(0, 1, "µ"); // uH, uF: the label's stand-in for µ
+    return {collapsedBlanks(std::string_view(s).substr(0, open)), unit};
+}
+
+Explanation explain(const FormDescription& form, const Fields& fields, const Module1& reg, bool pressed)
+{
+    Explanation out;
+    if (!form.explain) return out;
+    Fields inputFields = fields;
+    Module1 inputReg = reg;
+    takeOrClear(inputFields, inputReg, form.slotInputs);
+    Fields resultFields = inputFields;
+    Module1 resultReg = inputReg;
+    const bool ran = pressed && form.compute && form.compute(resultFields, resultReg);
+
+    const std::vector<ResultFormula> formulas = form.explain(inputFields, inputReg);
+    if (!ran) out.status = statusLine(form, formulas, pressed);
+    for (const ResultFormula& r : formulas) {
+        ExplainedResult e;
+        e.text = r.text;
+        e.label = labelText(form, r.text);
+        e.formulaHtml = italic(r.symbol.html) + " = " + r.formula.textbookHtml();
+        e.formulaSpoken = std::string(r.symbol.spoken) + " gleich " + r.formula.spoken();
+        for (const Expr& part : r.formula.namedParts()) {
+            e.definitions.push_back(italic(part.symbol()->html) + " = " + part.definition().textbookHtml());
+            e.formulaSpoken += ", mit " + std::string(part.symbol()->spoken) + " gleich " + part.definition().spoken();
+        }
+        e.legend = legendOf(form, r, ran);
+        e.units = r.formula.unitConversions();
+        e.approximation = r.approximation;
+        if (ran) fillIn(e, r);
+        out.results.push_back(std::move(e));
+    }
+    return out;
+}
+
+std::string toHtml(const Explanation& explanation)
+{
+    std::string html;
+    if (!explanation.status.empty()) html += "<p><b>" + explanation.status + "</b></p>";
+    for (const ExplainedResult& r : explanation.results) {
+        html += "<h3>" + r.label + "</h3>";
+        html += "<p style=\"font-size: large\">" + r.formulaHtml + "</p>";
+        if (!r.definitions.empty()) {
+            html += "<p>mit<br>";
+            for (const std::string& line : r.definitions)
+                html += line + "<br>";
+            html += "</p>";
+        }
+        html += "<p>";
+        for (const std::string& line : r.legend)
+            html += line + "<br>";
+        html += "</p>";
+        if (!r.units.empty()) {
+            html += "<p>Einheiten:<br>";
+            for (const std::string& line : r.units)
+                html += line + "<br>";
+            html += "</p>";
+        }
+        if (!r.calculation.empty()) {
+            html += "<p>";
+            for (const std::string& line : r.parts)
+                html += line + "<br>";
+            for (const std::string& line : r.calculation)
+                html += line + "<br>";
+            html += "</p>";
+            if (!r.shown.empty()) html += "<p><b>" + r.label + ": " + r.shown + "</b></p>";
+            if (!r.cutNote.empty()) html += "<p>" + r.cutNote + "</p>";
+        }
+        if (!r.approximation.empty()) html += "<p><i>" + r.approximation + "</i></p>";
+    }
+    return html;
+}
+
+std::string toSpeech(const Explanation& explanation)
+{
+    std::string speech = explanation.status;
+    for (const ExplainedResult& r : explanation.results) {
+        if (!speech.empty()) speech += " ";
+        speech += escapedForSpeech(r.label) + ": " + r.formulaSpoken + ".";
+        if (!r.shown.empty()) speech += " Ergebnis " + r.shownSpoken + ".";
+    }
+    return speech;
+}
+
+} // namespace core

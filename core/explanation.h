@@ -1,0 +1,50 @@
+// What a window's formulas say about its last calculation: for each result field the
+// formula, a legend, the calculation with the window's numbers, the result as the
+// field shows it. Worked out on copies of the field texts and the register.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/formdescription.h"
+
+namespace core {
+
+struct ExplainedResult {
+    int text = 0;
+    std::string label;                    // the result field's label, "Frequenz [MHz]"
+    std::string formulaHtml;              // "<i>f</i> = √(1 / (<i>L</i> · <i>C</i>)) / 2 / π"
+    std::vector<std::string> definitions; // the intermediate values in symbols, "<i>λ</i> = c / <i>f</i>"
+    std::string formulaSpoken;            // "f gleich Wurzel aus …", with the definitions
+    std::vector<std::string> legend;      // one line per symbol, its meaning and unit
+    std::vector<std::string> units;       // the unit factors and what they convert
+    std::vector<std::string> parts;       // intermediate values, each defined and computed
+    std::vector<std::string> calculation; // the formula filled in, then step by step to its value
+    std::string shown;                    // the value as the field shows it, trimmed; empty: none
+    std::string shownSpoken;              // the same in words
+    std::string cutNote;                  // where the field cuts to its decimals
+    std::string approximation;
+};
+
+struct Explanation {
+    std::string status; // empty when the calculation ran; else why there are no numbers
+    std::vector<ExplainedResult> results;
+};
+
+// `fields` and `reg` as they stood before "Rechnen"; `pressed`: whether "Rechnen" was
+// pressed with them. Neither is changed. A form without formulas gives no results.
+Explanation explain(const FormDescription& form, const Fields& fields, const Module1& reg, bool pressed);
+
+// The explanation as Qt rich text (no colours: the theme's text on the theme's
+// base) and as plain German words for a screen reader.
+std::string toHtml(const Explanation& explanation);
+std::string toSpeech(const Explanation& explanation);
+
+// A label's meaning and unit: "Induktivität [uH] :" gives "Induktivität" and "µH".
+struct LabelParts {
+    std::string meaning;
+    std::string unit;
+};
+LabelParts splitLabel(std::string_view label);
+
+} // namespace core
