@@ -22,6 +22,7 @@ struct ExplainedResult {
     std::string shown;                    // the value as the field shows it, trimmed; empty: none
     std::string cutNote;                  // where the field cuts to its decimals
     std::string approximation;
+    std::string status; // why this result has no numbers although the window computed
 };
 
 struct Explanation {
