@@ -53,7 +53,17 @@ std::string meaningAndUnit(const FormDescription& form, const Symbol& symbol)
 {
     LabelParts parts{std::string(symbol.meaning), std::string(symbol.unit)};
     if (symbol.text > 0) parts = splitLabel(labelText(form, symbol.text));
-    return parts.unit.empty() ? parts.meaning : parts.meaning + " in " + parts.unit;
+    return parts.unit.empty() ? parts.meaning : parts.meaning + " [" + parts.unit + "]";
+}
+
+// The inputs in the order of the window's fields, then the constants.
+std::vector<Expr::Quantity> orderedQuantities(const Expr& formula)
+{
+    std::vector<Expr::Quantity> quantities = formula.quantities();
+    const auto rank = [](const Expr::Quantity& q) { return q.constant ? Fields::kMaxText + 1 : q.symbol.text; };
+    std::stable_sort(quantities.begin(), quantities.end(),
+                     [&rank](const Expr::Quantity& a, const Expr::Quantity& b) { return rank(a) < rank(b); });
+    return quantities;
 }
 
 std::vector<std::string> legendOf(const FormDescription& form, const ResultFormula& r, bool withValues)
@@ -61,7 +71,14 @@ std::vector<std::string> legendOf(const FormDescription& form, const ResultFormu
     Symbol result = r.symbol;
     if (result.text == 0) result.text = r.text;
     std::vector<std::string> legend{italic(result.html) + " – " + meaningAndUnit(form, result)};
-    for (const Expr::Quantity& q : r.formula.quantities()) {
+    // The inputs in the order of the window's fields, then the constants.
+    std::vector<Expr::Quantity> quantities = r.formula.quantities();
+    std::stable_sort(quantities.begin(), quantities.end(), [](const Expr::Quantity& a, const Expr::Quantity& b) {
+        const int ka = a.constant ? Fields::kMaxText + 1 : a.symbol.text;
+        const int kb = b.constant ? Fields::kMaxText + 1 : b.symbol.text;
+        return ka < kb;
+    });
+    for (const Expr::Quantity& q : quantities) {
         std::string line =
             (q.constant ? std::string(q.symbol.html) : italic(q.symbol.html)) + " – " + meaningAndUnit(form, q.symbol);
         if (q.constant)
@@ -91,7 +108,7 @@ std::vector<std::string> missingInputs(const FormDescription& form, const std::v
 {
     std::vector<std::string> missing;
     for (const ResultFormula& r : formulas) {
-        std::vector<Expr::Quantity> quantities = r.formula.quantities();
+        std::vector<Expr::Quantity> quantities = orderedQuantities(r.formula);
         for (const Expr& input : r.alsoNeeds)
             for (const Expr::Quantity& q : input.quantities())
                 quantities.push_back(q);
@@ -143,6 +160,7 @@ void fillIn(ExplainedResult& out, const ResultFormula& r)
         return;
     }
     out.shown = shown.substr(shown.find_first_not_of(' '));
+    out.shownSpoken = Expr(parseField(shown)).spoken();
     if (r.decimals != kUntruncated)
         out.cutNote = "Das Feld schneidet auf " + std::to_string(r.decimals) +
                       (r.decimals == 1 ? " Nachkommastelle" : " Nachkommastellen") + " ab, es rundet nicht.";
@@ -199,6 +217,10 @@ Explanation explain(const FormDescription& form, const Fields& fields, const Mod
         e.label = labelText(form, r.text);
         e.formulaHtml = italic(r.symbol.html) + " = " + r.formula.textbookHtml();
         e.formulaSpoken = std::string(r.symbol.spoken) + " gleich " + r.formula.spoken();
+        for (const Expr& part : r.formula.namedParts()) {
+            e.definitions.push_back(italic(part.symbol()->html) + " = " + part.definition().textbookHtml());
+            e.formulaSpoken += ", mit " + std::string(part.symbol()->spoken) + " gleich " + part.definition().spoken();
+        }
         e.legend = legendOf(form, r, ran);
         e.units = r.formula.unitConversions();
         e.approximation = r.approximation;
@@ -218,7 +240,14 @@ std::string toHtml(const Explanation& explanation)
     if (!explanation.status.empty()) html += "<p><b>" + explanation.status + "</b></p>";
     for (const ExplainedResult& r : explanation.results) {
         html += "<h3>" + r.label + "</h3>";
-        html += "<p style=\"font-size: large\">" + r.formulaHtml + "</p><p>";
+        html += "<p style=\"font-size: large\">" + r.formulaHtml + "</p>";
+        if (!r.definitions.empty()) {
+            html += "<p>mit<br>";
+            for (const std::string& line : r.definitions)
+                html += line + "<br>";
+            html += "</p>";
+        }
+        html += "<p>";
         for (const std::string& line : r.legend)
             html += line + "<br>";
         html += "</p>";
@@ -251,7 +280,7 @@ std::string toSpeech(const Explanation& explanation)
         if (!speech.empty()) speech += " ";
         speech += escapedForSpeech(r.label) + ": " + r.formulaSpoken + ".";
         if (!r.status.empty()) speech += " " + escapedForSpeech(r.status);
-        if (!r.shown.empty()) speech += " Ergebnis " + r.shown + ".";
+        if (!r.shown.empty()) speech += " Ergebnis " + r.shownSpoken + ".";
     }
     return speech;
 }

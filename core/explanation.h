@@ -14,12 +14,14 @@ struct ExplainedResult {
     int text = 0;
     std::string label;                    // the result field's label, "Frequenz [MHz]"
     std::string formulaHtml;              // "<i>f</i> = √(1 / (<i>L</i> · <i>C</i>)) / 2 / π"
-    std::string formulaSpoken;            // "f gleich Wurzel aus …"
+    std::vector<std::string> definitions; // the intermediate values in symbols, "<i>λ</i> = c / <i>f</i>"
+    std::string formulaSpoken;            // "f gleich Wurzel aus …", with the definitions
     std::vector<std::string> legend;      // one line per symbol, its meaning and unit
     std::vector<std::string> units;       // the unit factors and what they convert
     std::vector<std::string> parts;       // intermediate values, each defined and computed
     std::vector<std::string> calculation; // the formula filled in, then step by step to its value
     std::string shown;                    // the value as the field shows it, trimmed; empty: none
+    std::string shownSpoken;              // the same in words
     std::string cutNote;                  // where the field cuts to its decimals
     std::string approximation;
     std::string status; // why this result has no numbers although the window computed

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 #include "core/numberrules.h"
 
@@ -71,6 +72,13 @@ Expr Expr::named(const Symbol& symbol, const Expr& definition)
 double Expr::value() const
 {
     return node_->value;
+}
+
+Expr Expr::withValue(double value) const
+{
+    FormulaNode copy = *node_;
+    copy.value = value;
+    return make(std::move(copy));
 }
 
 Expr operator+(const Expr& a, const Expr& b)
@@ -172,6 +180,15 @@ Expr pow(const Expr& x, const Expr& y)
     return binary(NodeKind::Pow, pow(x.value(), y.value()), x, y);
 }
 
+double definedIf(bool defined, double x)
+{
+    return defined ? x : std::numeric_limits<double>::quiet_NaN();
+}
+Expr definedIf(bool defined, const Expr& x)
+{
+    return defined ? x : x.withValue(definedIf(false, 0.0));
+}
+
 } // namespace fx
 
 // ---- printing ----
@@ -213,7 +230,7 @@ std::string minusSign(std::string s)
 Printed numberHtml(double x)
 {
     std::string text = trimmed(displayNumber(x));
-    if (text.empty()) return {std::isnan(x) ? "NaN" : (x < 0 ? "−∞" : "∞"), kAtom};
+    if (text.empty()) return {std::isnan(x) ? "nicht definiert" : (x < 0 ? "−∞" : "∞"), kAtom};
     const int precedence = x < 0 ? kSum : kAtom;
     const std::size_t e = text.find('E');
     if (e == std::string::npos) return {minusSign(text), precedence};

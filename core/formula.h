@@ -76,6 +76,9 @@ public:
     const Symbol* symbol() const;
     Expr definition() const;
 
+    // The same formula with another value: one that the calculation leaves undefined.
+    Expr withValue(double value) const;
+
     explicit Expr(std::shared_ptr<const FormulaNode> node) : node_(std::move(node)) {}
     const FormulaNode& node() const { return *node_; }
 
@@ -144,7 +147,18 @@ template <class T> T named(const Symbol& symbol, const T& definition)
     }
 }
 
+// x where the calculation defines it, else not a number; the formula prints x alike.
+double definedIf(bool defined, double x);
+Expr definedIf(bool defined, const Expr& x);
+
 } // namespace fx
+
+// An input read from a field, with the field's label as meaning and unit; the
+// symbol is read out as it is written ("L", "f").
+inline Expr fieldOperand(std::string_view symbol, int text, double value)
+{
+    return Expr::operand({.html = symbol, .spoken = symbol, .text = text}, value);
+}
 
 // The register's pi as it enters every formula.
 inline constexpr Symbol kPiSymbol{.html = "π", .spoken = "pi", .meaning = "Kreiszahl, wie das Programm sie führt"};

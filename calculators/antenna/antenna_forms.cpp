@@ -30,6 +30,42 @@ bool computeForm10(Fields& f, Module1& reg)
 
 namespace {
 
+// The inputs both windows share: frequency, length, coil height, radiator diameter.
+struct RadiatorInputs {
+    Expr f, h, b, d;
+};
+RadiatorInputs radiatorInputs(const Module1& reg)
+{
+    return {fieldOperand("f", 1, reg.freq.value()), fieldOperand("h", 2, reg.antlaenge.value()),
+            fieldOperand("B", 3, reg.bmass.value()), fieldOperand("d", 4, reg.strahldm.value())};
+}
+
+} // namespace
+
+std::vector<ResultFormula> explainForm9(const Fields&, const Module1& reg)
+{
+    const auto [f, h, b, d] = radiatorInputs(reg);
+    return {{.text = 5, .symbol = {"λ / 4", "Lambda Viertel"}, .formula = quarterWaveShownM(f)},
+            {.text = 6,
+             .symbol = {"L", "L"},
+             .formula = loadingCoilMicroHenry(f, h, b, d, registerPi(reg)),
+             .decimals = 3,
+             .approximation = kLoadingCoilApproximation}};
+}
+
+std::vector<ResultFormula> explainForm10(const Fields&, const Module1& reg)
+{
+    const auto [f, h, b, d] = radiatorInputs(reg);
+    const Expr l = fieldOperand("L", 5, reg.induk.value());
+    return {{.text = 6,
+             .symbol = {"Δh", "Delta h"},
+             .formula = electricalLengtheningM(f, h, b, d, l, registerPi(reg)),
+             .decimals = 2,
+             .approximation = kLoadingCoilApproximation}};
+}
+
+namespace {
+
 // Six rows and the buttons inside the 3080 x 2780 that the fixed places leave.
 constexpr int kFirstRow = 120;
 constexpr int kPitch = 360;
@@ -72,6 +108,7 @@ const FormDescription& form9()
                        {3, &Module1::bmass, 3},
                        {4, &Module1::strahldm, 1}},
         .compute = computeForm9,
+        .explain = explainForm9,
     };
     return form;
 }
@@ -99,6 +136,7 @@ const FormDescription& form10()
                        {4, &Module1::strahldm, 1},
                        {5, &Module1::induk, 3}},
         .compute = computeForm10,
+        .explain = explainForm10,
     };
     return form;
 }

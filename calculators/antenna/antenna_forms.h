@@ -11,6 +11,10 @@ namespace antenna {
 bool computeForm9(core::Fields& fields, core::Module1& reg);  // loading coil
 bool computeForm10(core::Fields& fields, core::Module1& reg); // electrical lengthening
 
+// The formula of each result field, from the fields and register as "Rechnen" finds them.
+std::vector<core::ResultFormula> explainForm9(const core::Fields& fields, const core::Module1& reg);
+std::vector<core::ResultFormula> explainForm10(const core::Fields& fields, const core::Module1& reg);
+
 const core::FormDescription& form9();
 const core::FormDescription& form10();
 const core::FormDescription& form11();

@@ -26,6 +26,27 @@ bool computeForm5(Fields& f, Module1& reg)
     return true;
 }
 
+std::vector<ResultFormula> explainForm2(const Fields&, const Module1& reg)
+{
+    const Expr d = fieldOperand("D", 1, reg.durchm.value()), l = fieldOperand("l", 2, reg.spullaenge.value()),
+               n = fieldOperand("N", 3, reg.windg.value());
+    return {{.text = 4,
+             .symbol = {"L", "L"},
+             .formula = coilInductanceMicroHenry(d, l, n),
+             .decimals = 3,
+             .approximation = kCoilApproximation}};
+}
+
+std::vector<ResultFormula> explainForm5(const Fields&, const Module1& reg)
+{
+    const Expr d = fieldOperand("D", 1, reg.durchm.value()), l = fieldOperand("l", 2, reg.spullaenge.value()),
+               inductance = fieldOperand("L", 3, reg.induk.value());
+    const Symbol turns{.html = "N", .spoken = "N", .text = 4};
+    const Expr n = Expr::named(turns, coilTurns(d, l, inductance));
+    return {{.text = 4, .symbol = turns, .formula = n.definition(), .decimals = 1, .approximation = kCoilApproximation},
+            {.text = 5, .symbol = {"d<sub>Draht</sub>", "d Draht"}, .formula = closeWoundWireMm(l, n)}};
+}
+
 namespace {
 
 // Wide enough for the longest label, "Drahtdurchm. [mm]:" in bold.
@@ -57,6 +78,7 @@ const FormDescription& form2()
                     buttonAtRight("Command2", "Rechnen", Action::Compute, buttonTop, kFieldRight)},
         .slotInputs = {{1, &Module1::durchm, 1}, {2, &Module1::spullaenge, 1}, {3, &Module1::windg, 1}},
         .compute = computeForm2,
+        .explain = explainForm2,
     };
     return form;
 }
@@ -84,6 +106,7 @@ const FormDescription& form5()
                                   calculators::kTakeOverWidth, buttonHeight)},
         .slotInputs = {{1, &Module1::durchm, 1}, {2, &Module1::spullaenge, 1}, {3, &Module1::induk, 3}},
         .compute = computeForm5,
+        .explain = explainForm5,
     };
     return form;
 }

@@ -24,6 +24,24 @@ bool computeForm4(Fields& f, Module1& reg)
     return true;
 }
 
+std::vector<ResultFormula> explainForm3(const Fields&, const Module1& reg)
+{
+    const Expr l = fieldOperand("L", 1, reg.induk.value()), f = fieldOperand("f", 2, reg.freq.value());
+    return {{.text = 3,
+             .symbol = {"X<sub>L</sub>", "X L"},
+             .formula = inductiveReactanceOhm(l, f, registerPi(reg)),
+             .decimals = 1}};
+}
+
+std::vector<ResultFormula> explainForm4(const Fields&, const Module1& reg)
+{
+    const Expr c = fieldOperand("C", 1, reg.kapaz.value()), f = fieldOperand("f", 2, reg.freq.value());
+    return {{.text = 3,
+             .symbol = {"X<sub>C</sub>", "X C"},
+             .formula = capacitiveReactanceOhm(c, f, registerPi(reg)),
+             .decimals = 1}};
+}
+
 namespace {
 
 constexpr int kLabelLeft = 60;
@@ -52,6 +70,7 @@ const FormDescription& form3()
                     buttonAtRight("Command2", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
         .slotInputs = {{1, &Module1::induk, 3}, {2, &Module1::freq, 3}},
         .compute = computeForm3,
+        .explain = explainForm3,
     };
     return form;
 }
@@ -75,6 +94,7 @@ const FormDescription& form4()
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
         .slotInputs = {{1, &Module1::kapaz, 3}, {2, &Module1::freq, 3}},
         .compute = computeForm4,
+        .explain = explainForm4,
     };
     return form;
 }

@@ -12,8 +12,10 @@ core::Expr frequencyMHz(const core::Expr& inductance, const core::Expr& capacita
 
 // Form7: 1 / (4 pi^2 f^2 C) is mH with f in MHz and C in nF, hence the factor 1000.
 double inductanceMicroHenry(double capacitanceNanoFarad, double frequencyMHz, double pi);
+core::Expr inductanceMicroHenry(const core::Expr& capacitance, const core::Expr& frequency, const core::Expr& pi);
 
 // Form6: 1 / (4 pi^2 f^2 L) is uF with f in MHz and L in uH, hence the factor 1000.
 double capacitanceNanoFarad(double inductanceMicroHenry, double frequencyMHz, double pi);
+core::Expr capacitanceNanoFarad(const core::Expr& inductance, const core::Expr& frequency, const core::Expr& pi);
 
 } // namespace resonance

@@ -19,12 +19,20 @@ bool computeForm1(Fields& f, Module1& reg)
 
 std::vector<ResultFormula> explainForm1(const Fields&, const Module1& reg)
 {
-    const Expr l = Expr::operand({.html = "L", .spoken = "L", .text = 1}, reg.induk.value());
-    const Expr c = Expr::operand({.html = "C", .spoken = "C", .text = 2}, reg.kapaz.value());
-    return {{.text = 3,
-             .symbol = {.html = "f", .spoken = "f"},
-             .formula = frequencyMHz(l, c, registerPi(reg)),
-             .decimals = 3}};
+    const Expr l = fieldOperand("L", 1, reg.induk.value()), c = fieldOperand("C", 2, reg.kapaz.value());
+    return {{.text = 3, .symbol = {"f", "f"}, .formula = frequencyMHz(l, c, registerPi(reg)), .decimals = 3}};
+}
+
+std::vector<ResultFormula> explainForm7(const Fields&, const Module1& reg)
+{
+    const Expr c = fieldOperand("C", 1, reg.kapaz.value()), f = fieldOperand("f", 2, reg.freq.value());
+    return {{.text = 3, .symbol = {"L", "L"}, .formula = inductanceMicroHenry(c, f, registerPi(reg)), .decimals = 4}};
+}
+
+std::vector<ResultFormula> explainForm6(const Fields&, const Module1& reg)
+{
+    const Expr l = fieldOperand("L", 1, reg.induk.value()), f = fieldOperand("f", 2, reg.freq.value());
+    return {{.text = 3, .symbol = {"C", "C"}, .formula = capacitanceNanoFarad(l, f, registerPi(reg)), .decimals = 3}};
 }
 
 bool computeForm7(Fields& f, Module1& reg)
@@ -84,6 +92,7 @@ const FormDescription& form7()
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
         .slotInputs = {{1, &Module1::kapaz, 3}, {2, &Module1::freq, 3}},
         .compute = computeForm7,
+        .explain = explainForm7,
     };
     return form;
 }
@@ -105,6 +114,7 @@ const FormDescription& form6()
                     buttonAtRight("Command1", "Rechnen", Action::Compute, kButtonTop, kFieldRight)},
         .slotInputs = {{1, &Module1::induk, 3}, {2, &Module1::freq, 3}},
         .compute = computeForm6,
+        .explain = explainForm6,
     };
     return form;
 }

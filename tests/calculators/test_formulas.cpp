@@ -16,6 +16,17 @@ namespace {
 // A kind not listed here runs with every input at 2.
 const std::map<std::string_view, std::vector<QStringList>> kInputs{
     {"Form1", {{"10", "100"}, {"1", "1"}, {"3.3", "0.47"}, {"2.5E-3", "1E5"}}},
+    {"Form7", {{"100", ".159"}, {"47", "14.17"}, {"1E-4", "1E4"}}},
+    {"Form6", {{"10", ".159"}, {"2.5", "14.17"}}},
+    {"Form3", {{"10", "3.5"}, {"0.3", "145"}, {"1E-7", "1E-7"}}},
+    {"Form4", {{"100", "3.5"}, {"0.01", "0.001"}}},
+    {"Form2", {{"2", "5", "40.7"}, {"0.8", "1", "20.9"}, {"10", "0.1", "3"}}},
+    // the worked examples' coils; a coil so short that the correction turns negative
+    {"Form5", {{"2", "5", "11.249"}, {"0.8", "1", "2.071"}, {"200", "1", "1"}}},
+    {"Form9", {{"14.17", "1.2", "0.1", "5"}, {"145", "0.1", "0.05", "1"}, {"3.6", "10", "2", "20"}}},
+    // the coil at the top of the radiator leaves the lengthening undefined
+    {"Form10",
+     {{"14.17", "1.2", "0.1", "5", "11.249"}, {"145", "0.1", "0.05", "1", "2.071"}, {"7", "2", "2", "4", "10"}}},
 };
 
 std::vector<int> inputFields(const FormDescription& form)

@@ -200,7 +200,7 @@ void TestFormula::explainsACalculation()
     QCOMPARE(QString::fromStdString(r.label), QStringLiteral("Fläche [qcm]"));
     QCOMPARE(QString::fromStdString(r.formulaHtml), QStringLiteral("<i>A</i> = <i>d</i> · <i>d</i> · .785"));
     QCOMPARE(QString::fromStdString(r.formulaSpoken), QStringLiteral("A gleich d mal d mal 0 Komma 785"));
-    QCOMPARE(joined(r.legend), QStringLiteral("<i>A</i> – Fläche in qcm\n<i>d</i> – Durchmesser in cm, hier 3"));
+    QCOMPARE(joined(r.legend), QStringLiteral("<i>A</i> – Fläche [qcm]\n<i>d</i> – Durchmesser [cm], hier 3"));
     QCOMPARE(joined(r.calculation), QStringLiteral("<i>A</i> = 3 · 3 · .785\n= 9 · .785\n= 7.065"));
     QCOMPARE(QString::fromStdString(r.shown), QStringLiteral("7.06")); // cut, not rounded to 7.07
     QVERIFY(r.cutNote.find("2 Nachkommastellen") != std::string::npos);
@@ -215,7 +215,7 @@ void TestFormula::explainsACalculation()
     QVERIFY(html.contains(QStringLiteral("Fläche [qcm]: 7.06")));
     QVERIFY(!html.contains(QStringLiteral("color"))); // the theme's colours
     QCOMPARE(QString::fromStdString(toSpeech(e)),
-             QStringLiteral("Fläche [qcm]: A gleich d mal d mal 0 Komma 785. Ergebnis 7.06."));
+             QStringLiteral("Fläche [qcm]: A gleich d mal d mal 0 Komma 785. Ergebnis 7 Komma 06."));
 }
 
 void TestFormula::explainsWhatIsMissing_data()

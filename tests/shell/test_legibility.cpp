@@ -1,12 +1,15 @@
 // What a user sees of every window kind under a light and a dark desktop theme:
 // texts and lines stand out from the background they are drawn on, captions fit
 // their title bars, the menu's separators are plain lines.
+#include <QAbstractTextDocumentLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
 #include <QStyleOptionTitleBar>
+#include <QTextBlock>
+#include <QTextBrowser>
 #include <QtTest>
 #include <cmath>
 #include <map>
@@ -14,6 +17,7 @@
 #include "calculators/registry.h"
 #include "guitest.h"
 #include "shell/appicon.h"
+#include "shell/formelwindow.h"
 #include "shell/formwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/printsurface.h"
@@ -149,6 +153,8 @@ class TestLegibility : public QObject {
 private slots:
     void contrast_data();
     void contrast();
+    void formelWindowContrast_data();
+    void formelWindowContrast();
     void menuSeparatorsArePlainLines();
     void captionsFitTheirTitleBars_data();
     void captionsFitTheirTitleBars();
@@ -201,6 +207,53 @@ void TestLegibility::contrast()
                           .arg(what, QColor(m.ink).name(), QColor(m.background).name())
                           .arg(m.ratio, 0, 'f', 1);
     }
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestLegibility::formelWindowContrast_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addRow("light") << false;
+    QTest::addRow("dark") << true;
+}
+
+// The Formel window's rich text, each paragraph measured: the theme's text on the
+// theme's base, headings, italics, sub- and superscripts included.
+void TestLegibility::formelWindowContrast()
+{
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkDesktopPalette() : original_);
+    auto restore = qScopeGuard([this] { QApplication::setPalette(original_); });
+
+    core::Module1 reg;
+    reg.startUp();
+    shell::FormWindow calculator(*calculators::findForm("Form10"), reg);
+    const QStringList inputs{"14.17", "1.2", "0.1", "5", "11.249"};
+    for (int i = 0; i < inputs.size(); ++i)
+        guitest::type(&calculator, i + 1, inputs[i]);
+    guitest::press(&calculator, QStringLiteral("Command1"));
+    const core::FormDescription own{.name = "Formel", .caption = "Formel", .client = {8400, 6600}};
+    std::unique_ptr<shell::ChildForm> formel(shell::createFormelWindow(own, calculator));
+    formel->resize(1000, 2000); // every paragraph in view
+    formel->show();
+    auto* view = formel->findChild<QTextBrowser*>();
+    QVERIFY(view);
+    const QImage image = view->viewport()->grab().toImage();
+
+    QStringList faults;
+    int measured = 0;
+    QTextDocument* document = view->document();
+    for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+        const QRect area = document->documentLayout()->blockBoundingRect(block).toAlignedRect();
+        if (block.text().trimmed().isEmpty() || !view->viewport()->rect().contains(area)) continue;
+        ++measured;
+        const Measured m = measure(image, area);
+        if (m.ratio < 4.5)
+            faults << QString("\"%1\": %2 on %3, %4 : 1")
+                          .arg(block.text().left(40), QColor(m.ink).name(), QColor(m.background).name())
+                          .arg(m.ratio, 0, 'f', 1);
+    }
+    QVERIFY2(measured >= 8, qPrintable(QString::number(measured)));
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
 }
 
@@ -290,7 +343,8 @@ void TestLegibility::rcFilterResultLabelLooksLikeTheOtherBoldLabels()
     QVERIFY(shown.bold());
     const double width = QFontMetricsF(result->font()).horizontalAdvance(result->text());
     const double asOthers = QFontMetricsF(otherBold->font()).horizontalAdvance(result->text());
-    QVERIFY2(std::abs(width / asOthers - 1) < 0.12, qPrintable(QString("%1 px against %2 px").arg(width).arg(asOthers)));
+    QVERIFY2(std::abs(width / asOthers - 1) < 0.12,
+             qPrintable(QString("%1 px against %2 px").arg(width).arg(asOthers)));
     QVERIFY(width <= result->width());
 }
 

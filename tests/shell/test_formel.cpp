@@ -1,0 +1,154 @@
+// The Formel window beside a resonance-frequency window, driven as a user does:
+// typing into the calculator's fields and pressing "Rechnen" with the mouse.
+#include <QApplication>
+#include <QClipboard>
+#include <QTextBrowser>
+#include <QtTest>
+#include <memory>
+
+#include "calculators/registry.h"
+#include "guitest.h"
+#include "shell/formelwindow.h"
+
+using guitest::press;
+using guitest::read;
+using guitest::type;
+
+namespace {
+
+const core::FormDescription kFormel{.name = "Formel", .caption = "Formel", .client = {8400, 6600}};
+
+} // namespace
+
+class TestFormel : public QObject {
+    Q_OBJECT
+private slots:
+    void init();
+    void cleanup();
+    void beforeAnyPress();
+    void showsTheCalculationOfAPress();
+    void followsEveryPress();
+    void namesTheRefusedInput();
+    void readsAsWords();
+    void textCanBeCopied();
+    void resizable();
+    void outlivesItsCalculator();
+
+private:
+    QString shown() const { return formel_->view()->toPlainText(); }
+
+    core::Module1 reg_;
+    std::unique_ptr<shell::FormWindow> calculator_;
+    std::unique_ptr<shell::FormelWindow> formel_;
+};
+
+void TestFormel::init()
+{
+    reg_ = core::Module1{};
+    reg_.startUp();
+    calculator_ = std::make_unique<shell::FormWindow>(*calculators::findForm("Form1"), reg_);
+    calculator_->show();
+    shell::ChildForm* content = shell::createFormelWindow(kFormel, *calculator_);
+    formel_.reset(qobject_cast<shell::FormelWindow*>(content));
+    QVERIFY(formel_);
+    formel_->show();
+}
+
+void TestFormel::cleanup()
+{
+    formel_.reset();
+    calculator_.reset();
+}
+
+void TestFormel::beforeAnyPress()
+{
+    QCOMPARE(formel_->windowTitle(), QStringLiteral("Formel – Resonanzfrequenz"));
+    const QString text = shown();
+    QVERIFY2(text.contains(QStringLiteral("f = √(1 / (L · C)) / 2 / π")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("L – Induktivität [µH]")));
+    QVERIFY(text.contains(QStringLiteral("C – Kapazität [nF]")));
+    QVERIFY(text.contains(QStringLiteral("π – Kreiszahl, wie das Programm sie führt: 3.14159265")));
+    QVERIFY(text.contains(QStringLiteral(
+        "Noch nicht gerechnet: Induktivität [uH] und Kapazität [nF] fehlen oder sind nicht größer als 0.")));
+    QVERIFY(!text.contains(QStringLiteral("3.14159265 / 10")));
+}
+
+void TestFormel::showsTheCalculationOfAPress()
+{
+    type(calculator_.get(), 1, QStringLiteral("10"));
+    type(calculator_.get(), 2, QStringLiteral("100"));
+    press(calculator_.get(), QStringLiteral("Command1"));
+    QCOMPARE(read(calculator_.get(), 3), QStringLiteral(" .159"));
+
+    const QString text = shown();
+    QVERIFY2(text.contains(QStringLiteral("f = √(1 / (10 · 100 · 10−15)) / 2 / 3.14159265 / 106")), qPrintable(text));
+    QVERIFY(text.contains(QStringLiteral("= .159154943273756")));
+    QVERIFY(text.contains(QStringLiteral("Frequenz [MHz]: ") + read(calculator_.get(), 3).trimmed()));
+    QVERIFY(text.contains(QStringLiteral("schneidet auf 3 Nachkommastellen ab")));
+    QVERIFY(!text.contains(QStringLiteral("Noch nicht gerechnet")));
+}
+
+void TestFormel::followsEveryPress()
+{
+    type(calculator_.get(), 1, QStringLiteral("10"));
+    type(calculator_.get(), 2, QStringLiteral("100"));
+    press(calculator_.get(), QStringLiteral("Command1"));
+    type(calculator_.get(), 1, QStringLiteral("1"));
+    type(calculator_.get(), 2, QStringLiteral("1"));
+    QVERIFY(shown().contains(QStringLiteral("Frequenz [MHz]: .159"))); // typing alone changes nothing
+    press(calculator_.get(), QStringLiteral("Command1"));
+    QCOMPARE(read(calculator_.get(), 3), QStringLiteral(" 5.032"));
+    QVERIFY(shown().contains(QStringLiteral("Frequenz [MHz]: 5.032")));
+    QVERIFY(shown().contains(QStringLiteral("= 5.03292121")));
+}
+
+void TestFormel::namesTheRefusedInput()
+{
+    type(calculator_.get(), 1, QStringLiteral("0"));
+    type(calculator_.get(), 2, QStringLiteral("100"));
+    press(calculator_.get(), QStringLiteral("Command1"));
+    QVERIFY2(shown().contains(QStringLiteral("Keine Rechnung: Induktivität [uH] fehlt oder ist nicht größer als 0.")),
+             qPrintable(shown()));
+    QVERIFY(shown().contains(QStringLiteral("f = √(1 / (L · C)) / 2 / π")));
+    QVERIFY(!shown().contains(QStringLiteral("Frequenz [MHz]: ")));
+}
+
+void TestFormel::readsAsWords()
+{
+    QCOMPARE(formel_->view()->accessibleName(), QStringLiteral("Formel – Resonanzfrequenz"));
+    type(calculator_.get(), 1, QStringLiteral("10"));
+    type(calculator_.get(), 2, QStringLiteral("100"));
+    press(calculator_.get(), QStringLiteral("Command1"));
+    const QString speech = formel_->view()->accessibleDescription();
+    QCOMPARE(speech, QStringLiteral("Frequenz [MHz]: f gleich Wurzel aus Klammer auf 1 durch Klammer auf L mal C "
+                                    "Klammer zu Klammer zu durch 2 durch pi. Ergebnis 0 Komma 159."));
+}
+
+void TestFormel::textCanBeCopied()
+{
+    QVERIFY(formel_->view()->isReadOnly());
+    QVERIFY(formel_->view()->textInteractionFlags() & Qt::TextSelectableByMouse);
+    formel_->view()->setFocus();
+    QTest::keyClick(formel_->view(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(formel_->view(), Qt::Key_C, Qt::ControlModifier);
+    QVERIFY(QApplication::clipboard()->text().contains(QStringLiteral("f = √(1 / (L · C)) / 2 / π")));
+}
+
+void TestFormel::resizable()
+{
+    QCOMPARE(formel_->size(), QSize(560, 440));
+    formel_->resize(800, 600);
+    QCOMPARE(formel_->size(), QSize(800, 600));
+    QCOMPARE(formel_->view()->size(), QSize(800, 600));
+}
+
+void TestFormel::outlivesItsCalculator()
+{
+    const QString before = shown();
+    calculator_.reset();
+    formel_->refresh();
+    QCOMPARE(shown(), before);
+}
+
+QTEST_MAIN(TestFormel)
+#include "test_formel.moc"
