@@ -106,7 +106,7 @@ std::vector<std::string> workedOut(std::string_view symbolHtml, const Expr& e)
 std::vector<std::string> missingInputs(const FormDescription& form, const std::vector<ResultFormula>& formulas,
                                        bool ownInputs = false)
 {
-    std::vector<std::string> missing;
+    std::vector<int> missing;
     for (const ResultFormula& r : formulas) {
         std::vector<Expr::Quantity> quantities = orderedQuantities(r.formula);
         for (const Expr& input : r.alsoNeeds)
@@ -116,11 +116,16 @@ std::vector<std::string> missingInputs(const FormDescription& form, const std::v
             if (q.constant || q.symbol.text <= 0 || q.value > 0) continue;
             if (q.symbol.needed == Symbol::Needed::No) continue;
             if (q.symbol.needed == Symbol::Needed::ByResult && !ownInputs) continue;
-            std::string label = labelText(form, q.symbol.text);
-            if (std::find(missing.begin(), missing.end(), label) == missing.end()) missing.push_back(label);
+            if (std::find(missing.begin(), missing.end(), q.symbol.text) == missing.end())
+                missing.push_back(q.symbol.text);
         }
     }
-    return missing;
+    // in the order of the window's fields
+    std::vector<std::string> labels;
+    for (const FieldSpec& f : form.fields)
+        if (std::find(missing.begin(), missing.end(), f.text) != missing.end())
+            labels.push_back(labelText(form, f.text));
+    return labels;
 }
 
 // "A, B und C fehlen oder sind nicht größer als 0."
