@@ -101,17 +101,41 @@ std::vector<std::string> workedOut(std::string_view symbolHtml, const Expr& e)
     return lines;
 }
 
-// The inputs that the formulas need and that are missing or not greater than 0.
-std::vector<std::string> missingInputs(const FormDescription& form, const std::vector<ResultFormula>& formulas)
+// The inputs that the formulas need and that are missing or not greater than 0: those
+// of the window's guard, or with `ownInputs` those that each result needs of its own.
+std::vector<std::string> missingInputs(const FormDescription& form, const std::vector<ResultFormula>& formulas,
+                                       bool ownInputs = false)
 {
-    std::vector<std::string> missing;
-    for (const ResultFormula& r : formulas)
-        for (const Expr::Quantity& q : orderedQuantities(r.formula)) {
+    std::vector<int> missing;
+    for (const ResultFormula& r : formulas) {
+        std::vector<Expr::Quantity> quantities = orderedQuantities(r.formula);
+        for (const Expr& input : r.alsoNeeds)
+            for (const Expr::Quantity& q : input.quantities())
+                quantities.push_back(q);
+        for (const Expr::Quantity& q : quantities) {
             if (q.constant || q.symbol.text <= 0 || q.value > 0) continue;
-            std::string label = labelText(form, q.symbol.text);
-            if (std::find(missing.begin(), missing.end(), label) == missing.end()) missing.push_back(label);
+            if (q.symbol.needed == Symbol::Needed::No) continue;
+            if (q.symbol.needed == Symbol::Needed::ByResult && !ownInputs) continue;
+            if (std::find(missing.begin(), missing.end(), q.symbol.text) == missing.end())
+                missing.push_back(q.symbol.text);
         }
-    return missing;
+    }
+    // in the order of the window's fields
+    std::vector<std::string> labels;
+    for (const FieldSpec& f : form.fields)
+        if (std::find(missing.begin(), missing.end(), f.text) != missing.end())
+            labels.push_back(labelText(form, f.text));
+    return labels;
+}
+
+// "A, B und C fehlen oder sind nicht größer als 0."
+std::string missingSentence(const std::vector<std::string>& missing)
+{
+    std::string line;
+    for (std::size_t i = 0; i < missing.size(); ++i)
+        line += (i == 0 ? "" : (i + 1 == missing.size() ? " und " : ", ")) + missing[i];
+    return line +
+           (missing.size() == 1 ? " fehlt oder ist nicht größer als 0." : " fehlen oder sind nicht größer als 0.");
 }
 
 std::string statusLine(const FormDescription& form, const std::vector<ResultFormula>& formulas, bool pressed)
@@ -120,10 +144,7 @@ std::string statusLine(const FormDescription& form, const std::vector<ResultForm
     std::string line = pressed ? "Keine Rechnung: " : "Noch nicht gerechnet: ";
     if (missing.empty())
         return line + (pressed ? "die Eingaben erfüllen die Bedingung des Fensters nicht." : "„Rechnen“ drücken.");
-    for (std::size_t i = 0; i < missing.size(); ++i)
-        line += (i == 0 ? "" : (i + 1 == missing.size() ? " und " : ", ")) + missing[i];
-    return line +
-           (missing.size() == 1 ? " fehlt oder ist nicht größer als 0." : " fehlen oder sind nicht größer als 0.");
+    return line + missingSentence(missing);
 }
 
 void fillIn(ExplainedResult& out, const ResultFormula& r)
@@ -208,7 +229,11 @@ Explanation explain(const FormDescription& form, const Fields& fields, const Mod
         e.legend = legendOf(form, r, ran);
         e.units = r.formula.unitConversions();
         e.approximation = r.approximation;
-        if (ran) fillIn(e, r);
+        const std::vector<std::string> ownMissing = ran ? missingInputs(form, {r}, true) : std::vector<std::string>{};
+        if (!ownMissing.empty())
+            e.status = "Nicht gerechnet: " + missingSentence(ownMissing);
+        else if (ran)
+            fillIn(e, r);
         out.results.push_back(std::move(e));
     }
     return out;
@@ -237,6 +262,7 @@ std::string toHtml(const Explanation& explanation)
                 html += line + "<br>";
             html += "</p>";
         }
+        if (!r.status.empty()) html += "<p><b>" + r.status + "</b></p>";
         if (!r.calculation.empty()) {
             html += "<p>";
             for (const std::string& line : r.parts)
@@ -258,6 +284,7 @@ std::string toSpeech(const Explanation& explanation)
     for (const ExplainedResult& r : explanation.results) {
         if (!speech.empty()) speech += " ";
         speech += escapedForSpeech(r.label) + ": " + r.formulaSpoken + ".";
+        if (!r.status.empty()) speech += " " + escapedForSpeech(r.status);
         if (!r.shown.empty()) speech += " Ergebnis " + r.shownSpoken + ".";
     }
     return speech;

@@ -24,6 +24,7 @@ struct ExplainedResult {
     std::string shownSpoken;              // the same in words
     std::string cutNote;                  // where the field cuts to its decimals
     std::string approximation;
+    std::string status; // why this result has no numbers although the window computed
 };
 
 struct Explanation {

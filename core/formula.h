@@ -23,6 +23,10 @@ struct Symbol {
     int text = 0;               // the field whose label gives meaning and unit (Text<text>); 0: below
     std::string_view meaning{}; // without a field: what it is, "Wellenlänge"
     std::string_view unit{};    // without a field: its unit, "m"
+    // Where "Rechnen" needs this input greater than 0: in its guard, for the window as a
+    // whole; only for the results whose formulas hold it; or nowhere (empty reads as 0).
+    enum class Needed { ByGuard, ByResult, No };
+    Needed needed = Needed::ByGuard;
 };
 
 struct FormulaNode;
@@ -170,6 +174,7 @@ struct ResultFormula {
     Expr formula = 0.0;               // the value before the field's cut
     int decimals = kUntruncated;      // the field shows it cut to this many decimals, or untruncated
     std::string_view approximation{}; // where an approximation holds and how close it comes
+    std::vector<Expr> alsoNeeds{};    // inputs outside the formula without which "Rechnen" skips it
 };
 
 // A window's formulas, built from the field texts and the register as "Rechnen"

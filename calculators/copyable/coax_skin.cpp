@@ -1,35 +1,16 @@
 #include "calculators/copyable/coax_skin.h"
 
-#include <cmath>
-
 namespace copyable {
 
-double coaxImpedance(double outerDiameter, double innerDiameter)
-{
-    return (60.0 / std::sqrt(2.28)) * std::log(outerDiameter / innerDiameter);
-}
-
-double skinParameter(double frequencyMHz, double diameterMillimetre)
-{
-    const double c = (1.0004087 * 0.000001) * 57.0;
-    return ((c * (diameterMillimetre * diameterMillimetre)) * frequencyMHz) * 1000000.0;
-}
-
-double skinFactor(double x)
-{
-    if (x <= 3.0) return (1.0 + (x * x) / 48.0) - std::pow(x, 4.0) / 2880.0;
-    if (x <= 100.0) return ((std::sqrt(x) + 0.5) + 0.1875 * std::sqrt(1.0 / x)) / 2.0;
-    return std::sqrt(x) * 0.5;
-}
-
-double copperResistancePerMetre(double diameterMillimetre, double pi)
-{
-    return ((1.0 / 57.0) * 4.0) / pi / (diameterMillimetre * diameterMillimetre);
-}
-
-double resistanceRatio(double skinResistance, double dcResistance)
-{
-    return std::floor((1000.0 * skinResistance) / dcResistance) / 1000.0;
-}
+// The exact ratio is that of a straight round wire far from other conductors, with the
+// Kelvin functions ber and bei (S. Ramo, J. R. Whinnery, T. Van Duzer: Fields and Waves
+// in Communication Electronics, 3rd edition, Wiley 1994, the internal impedance of a
+// round wire). The deviations are the three forms against that solution, worked out
+// over their ranges.
+const std::string_view kSkinFactorAccuracy =
+    "Gilt für einen geraden, einzeln liegenden Runddraht aus Kupfer bei etwa 20 °C, ohne Nachbarleiter "
+    "(kein Proximity-Effekt). Gegen die exakte Lösung mit Bessel-Funktionen liegt die Reihe (x bis 3) "
+    "höchstens 0.4 % zu niedrig, die asymptotische Form (x bis 100) höchstens 2.8 % zu hoch (bei x um 5), "
+    "√x / 2 allein (x über 100) 5 % zu niedrig bei x = 100, 1.6 % bei x = 1000 und 0.5 % bei x = 10000.";
 
 } // namespace copyable

@@ -2,6 +2,7 @@
 
 #include <array>
 #include <cstddef>
+#include <vector>
 
 #include "calculators/copyable/coax_skin.h"
 #include "calculators/copyable/wire_resistor_power.h"
@@ -84,6 +85,88 @@ bool computeForm25(Fields& f, Module1&)
     return true;
 }
 
+// The formula of each result field, built from the same templates as "Rechnen".
+namespace {
+
+std::vector<ResultFormula> explainForm12(const Fields& f, const Module1&)
+{
+    const Expr outer = Expr::operand({.html = "D", .spoken = "D", .text = 1}, parseField(f[1]));
+    const Expr inner = Expr::operand({.html = "d", .spoken = "d", .text = 2}, parseField(f[2]));
+    return {{.text = 3, .symbol = {.html = "Z", .spoken = "Z"}, .formula = coaxImpedance(outer, inner), .decimals = 1}};
+}
+
+constexpr Symbol kDcResistance{.html = "R<sub>0</sub>", .spoken = "R 0", .text = 3};
+constexpr Symbol kSkinResistance{.html = "R<sub>s</sub>", .spoken = "R s", .text = 4};
+
+std::vector<ResultFormula> explainForm13(const Fields& f, const Module1& reg)
+{
+    const Expr frequency = Expr::operand({.html = "f", .spoken = "f", .text = 1}, parseField(f[1]));
+    const Expr diameter = Expr::operand({.html = "d", .spoken = "d", .text = 2}, parseField(f[2]));
+    const Expr pi = registerPi(reg);
+    const Expr dc = copperResistancePerMetre(diameter, pi);
+    const Expr factor =
+        Expr::named(kSkinFactor, skinFactor(Expr::named(kSkinParameter, skinParameter(frequency, diameter))));
+    // Rs multiplies a second R0 formed by the same expression: the same number.
+    const Expr skin = Expr::named(kDcResistance, dc) * factor;
+    return {
+        {.text = 3, .symbol = kDcResistance, .formula = dc, .decimals = 3},
+        {.text = 4, .symbol = kSkinResistance, .formula = skin, .decimals = 3, .approximation = kSkinFactorAccuracy},
+        {.text = 5,
+         .symbol = {.html = "F", .spoken = "F"},
+         .formula = resistanceRatio(Expr::named(kSkinResistance, skin), Expr::named(kDcResistance, dc))}};
+}
+
+std::vector<ResultFormula> explainForm21(const Fields& f, const Module1& reg)
+{
+    const Expr density = Expr::operand({.html = "J", .spoken = "J", .text = 1}, parseField(f[1]));
+    const Expr diameter = Expr::operand({.html = "d", .spoken = "d", .text = 2}, parseField(f[2]));
+    const Symbol area{.html = "A", .spoken = "A", .text = 3};
+    const Expr cross = wireCrossSection(diameter, registerPi(reg));
+    return {{.text = 3, .symbol = area, .formula = cross, .decimals = 2},
+            {.text = 4,
+             .symbol = {.html = "I", .spoken = "I"},
+             .formula = density * Expr::named(area, cross),
+             .decimals = 2}};
+}
+
+constexpr std::array<Symbol, 5> kResistors{{{.html = "R<sub>1</sub>", .spoken = "R 1", .text = 1},
+                                            {.html = "R<sub>2</sub>", .spoken = "R 2", .text = 2},
+                                            {.html = "R<sub>3</sub>", .spoken = "R 3", .text = 3},
+                                            {.html = "R<sub>4</sub>", .spoken = "R 4", .text = 4},
+                                            {.html = "R<sub>5</sub>", .spoken = "R 5", .text = 5}}};
+
+std::vector<ResultFormula> explainForm22(const Fields& f, const Module1&)
+{
+    // The unbroken run from R1 that "Rechnen" takes, R1 and R2 always.
+    std::vector<Expr> run;
+    bool unbroken = true;
+    for (std::size_t i = 0; i < kResistors.size(); ++i) {
+        const double value = parseField(f[int(i) + 1]);
+        unbroken = unbroken && value > 0;
+        if (i >= 2 && !unbroken) break;
+        run.push_back(Expr::operand(kResistors[i], value));
+    }
+    return {{.text = 6,
+             .symbol = {.html = "R<sub>p</sub>", .spoken = "R p"},
+             .formula = parallelResistance(std::span<const Expr>(run)),
+             .decimals = 3}};
+}
+
+std::vector<ResultFormula> explainForm25(const Fields& f, const Module1&)
+{
+    const Expr load = Expr::operand({.html = "R", .spoken = "R", .text = 1}, parseField(f[1]));
+    const Expr peakToPeak = Expr::operand({.html = "U<sub>ss</sub>", .spoken = "U s s", .text = 2}, parseField(f[2]));
+    const Symbol effective{.html = "U<sub>eff</sub>", .spoken = "U eff", .text = 4};
+    const Expr veff = effectiveVoltage(peakToPeak);
+    return {{.text = 4, .symbol = effective, .formula = veff, .decimals = 2},
+            {.text = 3,
+             .symbol = {.html = "P", .spoken = "P"},
+             .formula = loadPower(Expr::named(effective, veff), load),
+             .decimals = 2}};
+}
+
+} // namespace
+
 namespace {
 
 constexpr int kCopyButtonHeight = 285;
@@ -119,6 +202,7 @@ const FormDescription& form12()
              {.text = 3, .labelName = "Label1(2)", .label = "Impedanz [Ohm] :", .role = Role::Result, .top = 1080}},
         .buttons = computeAndCopyButtons(1560, kCoaxColumn.right()),
         .compute = computeForm12,
+        .explain = explainForm12,
         .copyCounter = &Module1::kopien_koax,
     };
     return form;
@@ -154,13 +238,12 @@ const FormDescription& form13()
               .role = Role::Result,
               .top = 1920}},
         .buttons = computeAndCopyButtons(2340, kSkinColumn.right()),
-        .labels = {{.name = "Label2",
-                    .text = "Kupfer",
-                    .rect = {1320, kDividerTop, 720, kDividerHeight},
-                    .centred = true}},
+        .labels =
+            {{.name = "Label2", .text = "Kupfer", .rect = {1320, kDividerTop, 720, kDividerHeight}, .centred = true}},
         .lines = {{"Line1", 540, kDividerMiddle, 960, kDividerMiddle},
                   {"Line2", 2400, kDividerMiddle, 2940, kDividerMiddle}},
         .compute = computeForm13,
+        .explain = explainForm13,
         .copyCounter = &Module1::kopien_skin,
     };
     return form;
@@ -191,6 +274,7 @@ const FormDescription& form21()
               .top = 1500}},
         .buttons = computeAndCopyButtons(1980, kWireColumn.right()),
         .compute = computeForm21,
+        .explain = explainForm21,
         .copyCounter = &Module1::kopien_draht,
     };
     return form;
@@ -228,6 +312,7 @@ const FormDescription& form22()
                     .top = resistorRow(4) + 600}},
         .buttons = computeAndCopyButtons(2580, kParallelColumn.right()),
         .compute = computeForm22,
+        .explain = explainForm22,
         .copyCounter = &Module1::kopien_widpara,
     };
     return form;
@@ -250,6 +335,7 @@ const FormDescription& form25()
              {.text = 3, .labelName = "Label1(3)", .label = "Leistung [ W ] :", .role = Role::Result, .top = 1500}},
         .buttons = computeAndCopyButtons(1980, kPowerColumn.right()),
         .compute = computeForm25,
+        .explain = explainForm25,
         .copyCounter = &Module1::kopien_leistung,
     };
     return form;

@@ -27,7 +27,7 @@ bool computeForm23(Fields& f, Module1& reg)
 {
     double ohms = 0;
     if (!readCrossoverInputs(f, reg, ohms)) return false;
-    const SecondOrder values = secondOrderCrossover(ohms, reg.freq.value(), reg.pi.value());
+    const SecondOrder<double> values = secondOrderCrossover(ohms, reg.freq.value(), reg.pi.value());
     showTruncated(f[3], values.l, 2);
     showTruncated(f[4], values.c, 2);
     return true;
@@ -37,7 +37,7 @@ bool computeForm24(Fields& f, Module1& reg)
 {
     double ohms = 0;
     if (!readCrossoverInputs(f, reg, ohms)) return false;
-    const ThirdOrder values = thirdOrderCrossover(ohms, reg.freq.value(), reg.pi.value());
+    const ThirdOrder<double> values = thirdOrderCrossover(ohms, reg.freq.value(), reg.pi.value());
     showTruncated(f[3], values.l1, 2);
     showTruncated(f[4], values.l2, 2);
     showTruncated(f[5], values.c, 2);
@@ -46,6 +46,46 @@ bool computeForm24(Fields& f, Module1& reg)
     showTruncated(f[8], values.l, 2);
     return true;
 }
+
+namespace {
+
+// The impedance and the frequency as "Rechnen" reads them; the frequency goes through
+// the register unchanged.
+struct CrossoverOperands {
+    Expr r, f, pi;
+};
+
+CrossoverOperands crossoverOperands(const Fields& f, const Module1& reg)
+{
+    return {Expr::operand({.html = "R", .spoken = "R", .text = 1}, parseField(f[1])),
+            Expr::operand({.html = "f", .spoken = "f", .text = 2}, parseField(f[2])), registerPi(reg)};
+}
+
+ResultFormula component(int text, std::string_view html, std::string_view spoken, const Expr& formula)
+{
+    return {.text = text, .symbol = {.html = html, .spoken = spoken}, .formula = formula, .decimals = 2};
+}
+
+std::vector<ResultFormula> explainForm23(const Fields& f, const Module1& reg)
+{
+    const auto [r, frequency, pi] = crossoverOperands(f, reg);
+    const SecondOrder<Expr> values = secondOrderCrossover(r, frequency, pi);
+    return {component(3, "L", "L", values.l), component(4, "C", "C", values.c)};
+}
+
+std::vector<ResultFormula> explainForm24(const Fields& f, const Module1& reg)
+{
+    const auto [r, frequency, pi] = crossoverOperands(f, reg);
+    const ThirdOrder<Expr> values = thirdOrderCrossover(r, frequency, pi);
+    return {component(6, "C<sub>1</sub>", "C 1", values.c1),
+            component(7, "C<sub>2</sub>", "C 2", values.c2),
+            component(8, "L", "L", values.l),
+            component(3, "L<sub>1</sub>", "L 1", values.l1),
+            component(4, "L<sub>2</sub>", "L 2", values.l2),
+            component(5, "C", "C", values.c)};
+}
+
+} // namespace
 
 namespace {
 
@@ -179,6 +219,7 @@ const FormDescription& form23()
                                      "C in Reihe und L gegen Masse; unten der Tiefpass zum Tieftöner (TT - LP), "
                                      "L in Reihe und C gegen Masse"}},
         .compute = computeForm23,
+        .explain = explainForm23,
     };
     return form;
 }
@@ -215,6 +256,7 @@ const FormDescription& form24()
                                      "C1 in Reihe, L gegen Masse, C2 in Reihe; unten der Tiefpass zum Tieftöner "
                                      "(TT - LP), L1 in Reihe, C gegen Masse, L2 in Reihe"}},
         .compute = computeForm24,
+        .explain = explainForm24,
     };
     return form;
 }

@@ -23,7 +23,21 @@ bool computeForm8(Fields& f, Module1& reg)
 
 namespace {
 
-bool showGain(Fields& f, double (*gain)(double))
+std::vector<ResultFormula> explainForm8(const Fields& f, const Module1&)
+{
+    const Expr area = Expr::operand({.html = "A", .spoken = "A", .text = 1}, parseField(f[1]));
+    const Expr distance = Expr::operand({.html = "d", .spoken = "d", .text = 2}, parseField(f[2]));
+    return {{.text = 3,
+             .symbol = {.html = "C", .spoken = "C"},
+             .formula = plateCapacitancePicoFarad(area, distance),
+             .decimals = 3}};
+}
+
+} // namespace
+
+namespace {
+
+bool showGain(Fields& f, double (*gain)(const double&))
 {
     const double ratio = parseField(f[1]);
     if (!positiveGuard({ratio})) return false;
@@ -39,13 +53,34 @@ constexpr int kRatioButtonTop = 1260;
 
 bool computeForm14(Fields& f, Module1&)
 {
-    return showGain(f, voltageGainDb);
+    return showGain(f, voltageGainDb<double>);
 }
 
 bool computeForm15(Fields& f, Module1&)
 {
-    return showGain(f, powerGainDb);
+    return showGain(f, powerGainDb<double>);
 }
+
+namespace {
+
+// The gain in decibels of the ratio in Text1.
+std::vector<ResultFormula> explainGain(const Fields& f, Expr (*gain)(const Expr&))
+{
+    const Expr ratio = Expr::operand({.html = "r", .spoken = "r", .text = 1}, parseField(f[1]));
+    return {{.text = 2, .symbol = {.html = "g", .spoken = "g"}, .formula = gain(ratio), .decimals = 1}};
+}
+
+std::vector<ResultFormula> explainForm14(const Fields& f, const Module1&)
+{
+    return explainGain(f, voltageGainDb<Expr>);
+}
+
+std::vector<ResultFormula> explainForm15(const Fields& f, const Module1&)
+{
+    return explainGain(f, powerGainDb<Expr>);
+}
+
+} // namespace
 
 const FormDescription& form8()
 {
@@ -59,6 +94,7 @@ const FormDescription& form8()
              {.text = 3, .labelName = "Label3", .label = "Kapazität [pF] :", .role = Role::Result, .top = rowTop(2)}},
         .buttons = {buttonAtRight("Command1", "Rechnen", Action::Compute, 1500, calculators::FieldColumn{}.right())},
         .compute = computeForm8,
+        .explain = explainForm8,
     };
     return form;
 }
@@ -75,6 +111,7 @@ const FormDescription& form14()
              {.text = 2, .labelName = "Label2", .label = "Verstärkung [db] :", .role = Role::Result, .top = rowTop(1)}},
         .buttons = {buttonAtLeft("Command1", "Rechnen", Action::Compute, kRatioButtonTop)},
         .compute = computeForm14,
+        .explain = explainForm14,
     };
     return form;
 }
@@ -91,6 +128,7 @@ const FormDescription& form15()
              {.text = 2, .labelName = "Label2", .label = "Verstärkung [db] :", .role = Role::Result, .top = rowTop(1)}},
         .buttons = {buttonAtLeft("Command1", "Rechnen", Action::Compute, kRatioButtonTop)},
         .compute = computeForm15,
+        .explain = explainForm15,
     };
     return form;
 }

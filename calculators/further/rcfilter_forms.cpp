@@ -12,11 +12,11 @@ using calculators::buttonAtLeft;
 
 namespace {
 
-using FrequencyFn = double (*)(double ohms, double nanoFarad, double amplitudeRatio, double pi);
+template <class T> using FrequencyFn = T (*)(const T& ohms, const T& nanoFarad, const T& amplitudeRatio, const T& pi);
 
 // The capacitance is a slot input: an empty field computes with what an earlier
 // window left in the register.
-bool computeRcFilter(Fields& f, Module1& reg, FrequencyFn frequency)
+bool computeRcFilter(Fields& f, Module1& reg, FrequencyFn<double> frequency)
 {
     const double ohms = takeOrClear(f[1]).value();
     const double attenuation = takeOrClear(f[3]).value();
@@ -26,17 +26,45 @@ bool computeRcFilter(Fields& f, Module1& reg, FrequencyFn frequency)
     return true;
 }
 
+// The same with the formula's operands: the capacitance as the register holds it once
+// its field is taken.
+std::vector<ResultFormula> explainRcFilter(const Fields& f, const Module1& reg, FrequencyFn<Expr> frequency)
+{
+    const Expr ohms = Expr::operand({.html = "R", .spoken = "R", .text = 1}, parseField(f[1]));
+    const Expr capacitance = Expr::operand({.html = "C", .spoken = "C", .text = 2}, reg.kapaz.value());
+    const Expr attenuation = Expr::operand({.html = "D", .spoken = "D", .text = 3}, parseField(f[3]));
+    const Expr ratio = Expr::named(kAmplitudeRatio, amplitudeRatio(attenuation));
+    return {{.text = 4,
+             .symbol = {.html = "f", .spoken = "f"},
+             .formula = frequency(ohms, capacitance, ratio, registerPi(reg)),
+             .decimals = 6}};
+}
+
 } // namespace
 
 bool computeForm26(Fields& f, Module1& reg)
 {
-    return computeRcFilter(f, reg, lowPassFrequencyMHz);
+    return computeRcFilter(f, reg, lowPassFrequencyMHz<double>);
 }
 
 bool computeForm27(Fields& f, Module1& reg)
 {
-    return computeRcFilter(f, reg, highPassFrequencyMHz);
+    return computeRcFilter(f, reg, highPassFrequencyMHz<double>);
 }
+
+namespace {
+
+std::vector<ResultFormula> explainForm26(const Fields& f, const Module1& reg)
+{
+    return explainRcFilter(f, reg, lowPassFrequencyMHz<Expr>);
+}
+
+std::vector<ResultFormula> explainForm27(const Fields& f, const Module1& reg)
+{
+    return explainRcFilter(f, reg, highPassFrequencyMHz<Expr>);
+}
+
+} // namespace
 
 namespace {
 
@@ -184,6 +212,7 @@ const FormDescription& form26()
                                      "(- 3 dB) die Grenzfrequenz f0, bei 0.1 die Linie -20dB"}},
         .slotInputs = {{2, &Module1::kapaz}},
         .compute = computeForm26,
+        .explain = explainForm26,
     };
     return form;
 }
@@ -205,6 +234,7 @@ const FormDescription& form27()
                                      "(- 3 dB) die Grenzfrequenz f0, dann bei 1 waagerecht"}},
         .slotInputs = {{2, &Module1::kapaz}},
         .compute = computeForm27,
+        .explain = explainForm27,
     };
     return form;
 }

@@ -12,9 +12,9 @@ using calculators::rowTop;
 bool computeForm16(Fields& f, Module1& reg)
 {
     const double mains = parseField(f[1]);
-    const std::array<Secondary, 3> secondaries{{{parseField(f[2]), parseField(f[3])},
-                                                {parseField(f[4]), parseField(f[5])},
-                                                {parseField(f[6]), parseField(f[7])}}};
+    const std::array<Secondary<double>, 3> secondaries{{{parseField(f[2]), parseField(f[3])},
+                                                        {parseField(f[4]), parseField(f[5])},
+                                                        {parseField(f[6]), parseField(f[7])}}};
     if (!positiveGuard({mains})) return false;
     const double power = transformerPowerWatts(secondaries);
     if (!positiveGuard({power})) return false;
@@ -24,7 +24,7 @@ bool computeForm16(Fields& f, Module1& reg)
 
     const double measured = parseField(f[18]);
     if (measured > 0) {
-        const Windings w = transformerWindings(mains, secondaries, power, measured, reg.pi.value());
+        const Windings<double> w = transformerWindings(mains, secondaries, power, measured, reg.pi.value());
         showUntruncated(f[10], w.primary.turns);
         showUntruncated(f[11], w.primary.wireMm);
         // A negative current has no wire diameter: that field keeps its text.
@@ -35,6 +35,62 @@ bool computeForm16(Fields& f, Module1& reg)
     }
     return true; // the focus moves to the measured cross-section
 }
+
+namespace {
+
+// A secondary left empty is 0: it adds nothing and shows 0 turns and 0 mm.
+constexpr std::array<Symbol, 3> kSecondaryVolts{
+    {{.html = "U<sub>1</sub>", .spoken = "U 1", .text = 2, .needed = Symbol::Needed::No},
+     {.html = "U<sub>2</sub>", .spoken = "U 2", .text = 4, .needed = Symbol::Needed::No},
+     {.html = "U<sub>3</sub>", .spoken = "U 3", .text = 6, .needed = Symbol::Needed::No}}};
+constexpr std::array<Symbol, 3> kSecondaryAmperes{
+    {{.html = "I<sub>1</sub>", .spoken = "I 1", .text = 3, .needed = Symbol::Needed::No},
+     {.html = "I<sub>2</sub>", .spoken = "I 2", .text = 5, .needed = Symbol::Needed::No},
+     {.html = "I<sub>3</sub>", .spoken = "I 3", .text = 7, .needed = Symbol::Needed::No}}};
+constexpr std::array<Symbol, 3> kSecondaryTurns{{{.html = "N<sub>1</sub>", .spoken = "N 1"},
+                                                 {.html = "N<sub>2</sub>", .spoken = "N 2"},
+                                                 {.html = "N<sub>3</sub>", .spoken = "N 3"}}};
+constexpr std::array<Symbol, 3> kSecondaryWires{{{.html = "d<sub>1</sub>", .spoken = "d 1"},
+                                                 {.html = "d<sub>2</sub>", .spoken = "d 2"},
+                                                 {.html = "d<sub>3</sub>", .spoken = "d 3"}}};
+
+// The windings are computed only once the measured core is entered, the wires too.
+ResultFormula winding(int text, const Symbol& symbol, const Expr& formula, std::string_view rule, const Expr& measured)
+{
+    return {.text = text, .symbol = symbol, .formula = formula, .approximation = rule, .alsoNeeds = {measured}};
+}
+
+std::vector<ResultFormula> explainForm16(const Fields& f, const Module1& reg)
+{
+    const Expr mains = Expr::operand({.html = "U<sub>N</sub>", .spoken = "U N", .text = 1}, parseField(f[1]));
+    std::array<Secondary<Expr>, 3> secondaries;
+    for (std::size_t k = 0; k < secondaries.size(); ++k)
+        secondaries[k] = {Expr::operand(kSecondaryVolts[k], parseField(f[kSecondaryVolts[k].text])),
+                          Expr::operand(kSecondaryAmperes[k], parseField(f[kSecondaryAmperes[k].text]))};
+    const Symbol powerSymbol{.html = "P", .spoken = "P", .text = 8};
+    const Expr power = transformerPowerWatts(secondaries);
+    const Expr measured = Expr::operand(
+        {.html = "A<sub>M</sub>", .spoken = "A M", .text = 18, .needed = Symbol::Needed::ByResult}, parseField(f[18]));
+    const Windings<Expr> w =
+        transformerWindings(mains, secondaries, Expr::named(powerSymbol, power), measured, registerPi(reg));
+
+    std::vector<ResultFormula> out{
+        {.text = 8, .symbol = powerSymbol, .formula = power, .decimals = 1, .approximation = kEfficiencyRule},
+        {.text = 9,
+         .symbol = {.html = "A", .spoken = "A"},
+         .formula = recommendedCoreSquareCm(Expr::named(powerSymbol, power)),
+         .approximation = kCoreRule},
+        winding(10, {.html = "N<sub>P</sub>", .spoken = "N P"}, w.primary.turns, kTurnsRule, measured),
+        winding(11, {.html = "d<sub>P</sub>", .spoken = "d P"}, w.primary.wireMm, kWireRule, measured)};
+    for (std::size_t k = 0; k < secondaries.size(); ++k) {
+        const int turnsText = 12 + 2 * int(k);
+        out.push_back(winding(turnsText, kSecondaryTurns[k], w.secondaries[k].turns, kSecondaryTurnsRule, measured));
+        out.push_back(winding(turnsText + 1, kSecondaryWires[k], w.secondaries[k].wireMm, kWireRule, measured));
+    }
+    return out;
+}
+
+} // namespace
 
 namespace {
 
@@ -130,6 +186,7 @@ const FormDescription& form16()
                       calculators::kButtonHeight}}},
         .lines = {{"Line1", 0, kLine1, 6030, kLine1}, {"Line2", 0, kLine2, 6030, kLine2}},
         .compute = computeForm16,
+        .explain = explainForm16,
         .focusAfterCompute = 18,
     };
     return form;

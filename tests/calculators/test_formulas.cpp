@@ -27,6 +27,41 @@ const std::map<std::string_view, std::vector<QStringList>> kInputs{
     // the coil at the top of the radiator leaves the lengthening undefined
     {"Form10",
      {{"14.17", "1.2", "0.1", "5", "11.249"}, {"145", "0.1", "0.05", "1", "2.071"}, {"7", "2", "2", "4", "10"}}},
+    // a negative impedance, equal diameters, a comma that ends the number
+    {"Form12", {{"2.95", "0.9"}, {"1", "2"}, {"5", "5"}, {"2,95", "0.9"}}},
+    // the skin factor's three forms, x exactly 3 and on both sides of x = 100
+    {"Form13",
+     {{"14", "1"},
+      {"1", "0.5"},
+      {"0.01", "1"},
+      {"0.05261007720881319", "1"},
+      {"1.7", "1"},
+      {"1.8", "1"},
+      {"145", "1"}}},
+    {"Form21", {{"3", "1"}, {"4", "2.5"}, {"2.5", "1.5"}}},
+    // a run broken by an empty R3, a quotient just below 0.1, units after the number
+    {"Form22",
+     {{"10", "10", "", "", ""},
+      {"100", "220", "470", "1000", "2200"},
+      {"1", "2", "", "4", ""},
+      {"0.3", "0.3", "0.3", "", ""},
+      {"4.7k", "4.7k", "", "", ""}}},
+    {"Form25", {{"50", "100"}, {"8", "40"}, {"1", "2"}}},
+    {"Form8", {{"100", "1"}, {"1", "0.1"}, {"200", "0.5"}}},
+    {"Form14", {{"10"}, {"0.1"}, {"3"}, {"1"}}},
+    {"Form15", {{"10"}, {"0.5"}, {"0.1"}}},
+    // mains, three secondaries (volts, amperes), measured core; the last one's power is
+    // exactly 10 W, a class boundary
+    {"Form16",
+     {{"230", "12", "2", "", "", "", "", "6"},
+      {"230", "12", "2", "24", "1", "", "", "9"},
+      {"230", "12", "0.5", "", "", "", "", "2"},
+      {"230", "24", "6", "24", "6", "", "", "16"},
+      {"230", "8.5", "1", "", "", "", "", "3"}}},
+    {"Form23", {{"8", "3000"}, {"4", "2500"}}},
+    {"Form24", {{"8", "3000"}, {"4", "2500"}}},
+    {"Form26", {{"1000", "1", "3"}, {"1000", "10", "3"}, {"1000", "1", "20"}}},
+    {"Form27", {{"1000", "1", "3"}, {"1000", "10", "3"}, {"1000", "1", "20"}}},
 };
 
 std::vector<int> inputFields(const FormDescription& form)
@@ -37,6 +72,22 @@ std::vector<int> inputFields(const FormDescription& form)
     return inputs;
 }
 
+Fields inputsOf(const FormDescription& form, const QStringList& inputs)
+{
+    Fields fields;
+    const std::vector<int> numbers = inputFields(form);
+    for (int i = 0; i < inputs.size(); ++i)
+        fields[numbers.at(std::size_t(i))] = inputs[i].toStdString();
+    return fields;
+}
+
+const ExplainedResult& resultOf(const Explanation& explanation, int text)
+{
+    for (const ExplainedResult& r : explanation.results)
+        if (r.text == text) return r;
+    qFatal("no formula for Text%d", text);
+}
+
 } // namespace
 
 class TestFormulas : public QObject {
@@ -44,6 +95,10 @@ class TestFormulas : public QObject {
 private slots:
     void lastValueIsTheField_data();
     void lastValueIsTheField();
+    void refusedInputsAreNamed_data();
+    void refusedInputsAreNamed();
+    void windingsWaitForTheMeasuredCore();
+    void rcFilterComputesWithTheRegistersCapacitance();
 };
 
 void TestFormulas::lastValueIsTheField_data()
@@ -69,10 +124,7 @@ void TestFormulas::lastValueIsTheField()
     const FormDescription& description = form(kind);
     if (!description.explain) QFAIL(qPrintable(kind + QStringLiteral(" has no formula")));
 
-    Fields fields;
-    const std::vector<int> numbers = inputFields(description);
-    for (int i = 0; i < inputs.size(); ++i)
-        fields[numbers.at(std::size_t(i))] = inputs[i].toStdString();
+    const Fields fields = inputsOf(description, inputs);
     const Module1 reg = freshRegister();
     const Explanation explanation = explain(description, fields, reg, true);
 
@@ -92,6 +144,86 @@ void TestFormulas::lastValueIsTheField()
                                            [&f](const ExplainedResult& r) { return r.text == f.text; });
         QVERIFY2(explained, qPrintable(QStringLiteral("Text%1 has no formula").arg(f.text)));
     }
+}
+
+// A refused calculation names the inputs that its guard wants, and no others: not the
+// transformer's empty secondaries or its measured core, nor a resistor after a gap.
+void TestFormulas::refusedInputsAreNamed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("status");
+    const QString one = QStringLiteral("Keine Rechnung: %1 fehlt oder ist nicht größer als 0.");
+    QTest::newRow("coax, outer empty") << "Form12" << QStringList{"", "0.9"} << one.arg("Durchm. außen [mm]");
+    QTest::newRow("skin, frequency 0") << "Form13" << QStringList{"0", "1"} << one.arg("Frequenz [MHz]");
+    QTest::newRow("wire, diameter empty") << "Form21" << QStringList{"3", ""} << one.arg("Durchmesser [mm]");
+    QTest::newRow("parallel, R2 no number")
+        << "Form22" << QStringList{"1", "abc", "3", "", ""} << one.arg("R2 [ (k)Ohm ]");
+    QTest::newRow("power, both empty")
+        << "Form25" << QStringList{"", ""}
+        << "Keine Rechnung: Lastwiderstand [Ohm] und Spannung [ Vpp ] fehlen oder sind nicht größer als 0.";
+    QTest::newRow("decibels, ratio negative") << "Form14" << QStringList{"-2"} << one.arg("U1 / U2 - Verhältnis");
+    QTest::newRow("transformer, mains empty")
+        << "Form16" << QStringList{"", "12", "2", "", "", "", "", ""} << one.arg("Netzspannung [V]");
+    QTest::newRow("transformer, no secondary power")
+        << "Form16" << QStringList{"230", "", "", "", "", "", "", "5"}
+        << "Keine Rechnung: die Eingaben erfüllen die Bedingung des Fensters nicht.";
+    QTest::newRow("crossover, frequency negative")
+        << "Form23" << QStringList{"8", "-100"} << one.arg("Trennfrequenz [Hz]");
+    QTest::newRow("low-pass, no capacitance anywhere")
+        << "Form26" << QStringList{"1000", "", "3"} << one.arg("Kapazität [nF]");
+    QTest::newRow("high-pass, attenuation negative")
+        << "Form27" << QStringList{"1000", "1", "-3"} << one.arg("Dämpfung [dB]");
+}
+
+void TestFormulas::refusedInputsAreNamed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, status);
+    const FormDescription& description = form(kind);
+    const Explanation explanation = explain(description, inputsOf(description, inputs), freshRegister(), true);
+    QCOMPARE(QString::fromStdString(explanation.status), status);
+    for (const ExplainedResult& r : explanation.results) {
+        QVERIFY(!r.formulaHtml.empty());
+        QVERIFY(r.calculation.empty());
+    }
+}
+
+// The first press gives power and core; the windings, wires included, wait for the
+// measured core and say so, while the window as a whole did compute.
+void TestFormulas::windingsWaitForTheMeasuredCore()
+{
+    const FormDescription& description = form("Form16");
+    const Fields fields = inputsOf(description, {"230", "12", "2", "", "", "", "", ""});
+    const Explanation explanation = explain(description, fields, freshRegister(), true);
+    QVERIFY(explanation.status.empty());
+    QCOMPARE(QString::fromStdString(resultOf(explanation, 8).shown), QString("28.2"));
+    QCOMPARE(QString::fromStdString(resultOf(explanation, 9).shown), QString("5.31"));
+    for (int text = 10; text <= 17; ++text) {
+        const ExplainedResult& r = resultOf(explanation, text);
+        QVERIFY2(r.calculation.empty() && r.shown.empty(), qPrintable(QString::number(text)));
+        QCOMPARE(QString::fromStdString(r.status),
+                 QString("Nicht gerechnet: gemess. Eisenquerschnitt [qcm] fehlt oder ist nicht größer als 0."));
+    }
+    QVERIFY(QString::fromStdString(toSpeech(explanation)).contains("Eisenquerschnitt [qcm] fehlt"));
+}
+
+// An empty capacitance field computes with what the register holds, and the formula
+// shows that value.
+void TestFormulas::rcFilterComputesWithTheRegistersCapacitance()
+{
+    const FormDescription& description = form("Form26");
+    Module1 reg = freshRegister();
+    reg.kapaz.store(10);
+    const Explanation explanation = explain(description, inputsOf(description, {"1000", "", "3"}), reg, true);
+    QVERIFY(explanation.status.empty());
+    const ExplainedResult& r = resultOf(explanation, 4);
+    QCOMPARE(QString::fromStdString(r.shown), QString(".015917"));
+    const auto holdsTheRegistersValue = [](const std::string& line) {
+        return QString::fromStdString(line).startsWith("<i>w</i> = 2 · 3.14159265 · 1000 · 10 · ");
+    };
+    QVERIFY(std::any_of(r.parts.begin(), r.parts.end(), holdsTheRegistersValue));
 }
 
 QTEST_APPLESS_MAIN(TestFormulas)

@@ -4,9 +4,9 @@
 #include <algorithm>
 #include <set>
 
-#include "calculators/registry.h"
 #include "calculators/further/further_forms.h"
 #include "calculators/further/transformer.h"
+#include "calculators/registry.h"
 #include "formtest.h"
 
 using namespace core;
@@ -241,7 +241,7 @@ void TestFurther::currentDensityClasses()
 {
     QFETCH(double, sum);
     QFETCH(double, density);
-    const double power = further::transformerPowerWatts({{{sum, 1}, {0, 0}, {0, 0}}});
+    const double power = further::transformerPowerWatts<double>({{{sum, 1}, {0, 0}, {0, 0}}});
     QCOMPARE(further::currentDensity(power), density);
 }
 
@@ -608,8 +608,8 @@ void TestFurther::highPassSketchMirrorsTheLowPass()
     // The high-pass rises from left to right, the low-pass falls (y grows downwards).
     for (std::size_t i = 1; i < highPass.size(); ++i) {
         QVERIFY(highPass[i].first > highPass[i - 1].first && highPass[i].second <= highPass[i - 1].second);
-        QVERIFY(i >= lowPass.size() || (lowPass[i].first > lowPass[i - 1].first &&
-                                        lowPass[i].second >= lowPass[i - 1].second));
+        QVERIFY(i >= lowPass.size() ||
+                (lowPass[i].first > lowPass[i - 1].first && lowPass[i].second >= lowPass[i - 1].second));
     }
 }
 
