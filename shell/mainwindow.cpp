@@ -11,9 +11,11 @@
 #include "shell/authorwindow.h"
 #include "shell/banner.h"
 #include "shell/examplewindow.h"
+#include "shell/formelwindow.h"
 #include "shell/instructions.h"
 #include "shell/placement.h"
 #include "shell/twips.h"
+#include "shell/verlaufwindow.h"
 #include "shell/windowmanager.h"
 
 namespace shell {
@@ -79,6 +81,8 @@ MainWindow::MainWindow(calculators::Catalog kinds, QWidget* parent) : QMainWindo
     windows_->setFactory(QStringLiteral("Form18"),
                          [this](const auto& form) { return new InstructionsWindow(form, *windows_); });
     windows_->setFactory(QStringLiteral("Form19"), [](const auto& form) { return new ExampleWindow(form); });
+    windows_->setExplorerFactory(QStringLiteral("Verlauf"), createVerlaufWindow);
+    windows_->setExplorerFactory(QStringLiteral("Formel"), createFormelWindow);
     buildMenu();
     addExplorerKeys();
 

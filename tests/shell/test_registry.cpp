@@ -7,7 +7,10 @@
 #include "calculators/layout.h"
 #include "calculators/registry.h"
 #include "guitest.h"
+#include "core/numberrules.h"
 #include "shell/twips.h"
+#include "shell/sweepmodel.h"
+#include "shell/verlaufwindow.h"
 #include "shell/windowmanager.h"
 
 using calculators::WindowKind;
@@ -216,11 +219,22 @@ void TestRegistry::addingAKindIsOneRow()
     guitest::press(formOf(doubler), "Command2");
     QCOMPARE(guitest::read(formOf(doubler), 1), QString(" 7"));
 
+    // Its Verlauf, from its own menu, with no code of its own: every row doubles.
+    doubler->findChild<QAction*>("verlauf")->trigger();
+    QMdiSubWindow* verlauf = windows.explorerOf(doubler, "Verlauf");
+    QVERIFY(verlauf);
+    QCOMPARE(verlauf->windowTitle(), QString("Verlauf – Verdoppler"));
+    const auto& rows = static_cast<shell::VerlaufWindow*>(verlauf->widget())->model().table().rows;
+    QVERIFY(rows.size() > 2);
+    for (const core::SweepRow& row : rows)
+        QCOMPARE(row.results.at(0).text, core::displayNumber(2 * core::parseField(row.input)));
+
     // "&Desktop_frei" closes it with the copies, and the counters end at 0.
     QMdiSubWindow* coax = windows.show("Form12");
     windows.makeCopy(coax);
     windows.makeCopy(coax);
     windows.show("Form28");
+    QVERIFY(windows.explore(windows.defaultInstance("Form28"), "Formel"));
     QCOMPARE(window.reg().copies(), 2);
     window.findChild<QAction*>("desktop")->trigger();
     QVERIFY(window.area()->subWindowList().isEmpty());
