@@ -1,12 +1,15 @@
 // Renders the main window with each of its windows to PNG files, for review and for
 // the README: the start with the banner, every menu entry on a cleared desktop (the
-// group commands lay out their groups) and a cascade of copies.
+// group commands lay out their groups), a cascade of copies, and the resonance window
+// with its Verlauf and its Formel window.
 //
 //     funkrechner_screenshots [--dark] <folder>   (scripts/screenshots.sh runs it offscreen)
 //
 // --dark: under a dark desktop theme's palette, to review the contrast.
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 #include <QDir>
 #include <QMdiArea>
 #include <QMdiSubWindow>
@@ -15,8 +18,10 @@
 #include <cstdio>
 
 #include "shell/appicon.h"
+#include "shell/formwindow.h"
 #include "shell/mainwindow.h"
 #include "shell/translations.h"
+#include "shell/verlaufwindow.h"
 #include "shell/windowmanager.h"
 #include "tests/support/darkpalette.h"
 
@@ -82,7 +87,26 @@ int main(int argc, char* argv[])
     if (QMdiSubWindow* source = window.windows().show(QStringLiteral("Form12"))) {
         for (int copy = 0; copy < 4 && source; ++copy)
             source = window.windows().makeCopy(source);
-        ok &= save(window, folder, QStringLiteral("%1-copies").arg(number, 2, 10, QLatin1Char('0')));
+        ok &= save(window, folder, QStringLiteral("%1-copies").arg(number++, 2, 10, QLatin1Char('0')));
+    }
+
+    // The worked example in the resonance window, explored: the frequency over a
+    // logarithmic capacitance sweep, and the formula with the example's numbers.
+    for (const char* kind : {"Verlauf", "Formel"}) {
+        window.windows().clearDesktop();
+        QMdiSubWindow* form1 = window.windows().show(QStringLiteral("Form1"));
+        auto* calculator = qobject_cast<shell::FormWindow*>(form1->widget());
+        calculator->field(1)->setText(QStringLiteral("10"));
+        calculator->field(2)->setText(QStringLiteral("100"));
+        calculator->compute();
+        QMdiSubWindow* explorer = window.windows().explore(form1, QString::fromLatin1(kind));
+        if (auto* verlauf = qobject_cast<shell::VerlaufWindow*>(explorer->widget())) {
+            verlauf->findChild<QComboBox*>(QStringLiteral("eingabe"))->setCurrentIndex(1); // the capacitance
+            verlauf->findChild<QLineEdit*>(QStringLiteral("von"))->setText(QStringLiteral("10"));
+            verlauf->findChild<QLineEdit*>(QStringLiteral("bis"))->setText(QStringLiteral("1000"));
+        }
+        ok &= save(window, folder,
+                   QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(kind).toLower()));
     }
     return ok ? 0 : 1;
 }
