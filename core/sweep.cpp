@@ -4,7 +4,8 @@
 #include <charconv>
 #include <cmath>
 #include <cstddef>
-#include <limits>
+#include <cstdint>
+#include <string_view>
 
 #include "core/numberrules.h"
 
@@ -35,9 +36,8 @@ std::string stepText(double v, double tolerance)
 {
     if (!(tolerance > 0)) return displayNumber(v); // neighbours that 15 digits cannot tell apart
     if (std::fabs(v) <= tolerance) return displayNumber(0.0);
-    tolerance = std::min(tolerance, std::numeric_limits<double>::max());
     const int magnitude = static_cast<int>(std::floor(std::log10(std::fabs(v))));
-    const int place = static_cast<int>(std::floor(std::log10(2 * tolerance)));
+    const int place = static_cast<int>(std::floor(std::log10(tolerance) + std::log10(2.0)));
     // log10 may miss a power of ten by one: the check adds the digit that is then missing.
     for (int digits = std::max(1, magnitude - place + 1); digits < kMaxDigits; ++digits) {
         const std::optional<double> rounded = roundedTo(v, digits);
@@ -70,6 +70,52 @@ int stepCount(const std::string& text)
     const double count = parseField(text);
     if (!(count >= kMinSweepSteps && count <= kMaxSweepSteps) || count != std::floor(count)) return 0;
     return static_cast<int>(count);
+}
+
+// The parse rule, quicker for the texts a sweep reads most, the display rule's own
+// (" 12.5", "-.25", " 1.5E-05"): up to 15 digits make a whole number below 2^53 and the
+// powers of ten up to 10^22 are exact doubles, so one multiplication or division rounds
+// exactly as the parse rule's conversion does. Any other text goes to the parse rule.
+double readNumber(std::string_view text)
+{
+    static constexpr double kPowers[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                         1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+    std::size_t i = 0;
+    const auto digit = [&text, &i] { return i < text.size() && text[i] >= '0' && text[i] <= '9'; };
+    const bool negative = i < text.size() && text[i] == '-';
+    if (i < text.size() && (text[i] == ' ' || text[i] == '-')) ++i;
+
+    std::uint64_t mantissa = 0;
+    int significant = 0, exponent = 0;
+    bool anyDigit = false;
+    for (bool point = false;; ++i) {
+        if (digit()) {
+            anyDigit = true;
+            if (mantissa > 0 || text[i] != '0') ++significant;
+            mantissa = mantissa * 10 + std::uint64_t(text[i] - '0');
+            if (point) --exponent;
+        } else if (!point && i < text.size() && text[i] == '.') {
+            point = true;
+        } else {
+            break;
+        }
+    }
+    if (i < text.size() && (text[i] == 'E' || text[i] == 'e')) {
+        ++i;
+        const bool below = i < text.size() && text[i] == '-';
+        if (i < text.size() && (text[i] == '+' || text[i] == '-')) ++i;
+        int power = 0;
+        const std::size_t first = i;
+        for (; digit() && power < 1000; ++i)
+            power = power * 10 + (text[i] - '0');
+        if (i == first) return parseField(text);
+        exponent += below ? -power : power;
+    }
+    if (!anyDigit || i != text.size() || significant > kMaxDigits || exponent > 22 || exponent < -22)
+        return parseField(text);
+    const double whole = double(mantissa);
+    const double value = exponent >= 0 ? whole * kPowers[exponent] : whole / kPowers[-exponent];
+    return negative ? -value : value;
 }
 
 bool isSweepable(const FormDescription& form, int input)
@@ -153,7 +199,7 @@ SweepTable sweep(const FormDescription& form, const Fields& fields, const Module
     for (const std::string& text : inputs) {
         SweepRow& row = table.rows.emplace_back();
         row.input = text;
-        row.inputValue = parseField(text);
+        row.inputValue = readNumber(text);
         row.results.resize(table.resultFields.size());
         // Not positive: "Rechnen" would clear the field and fall back on the register.
         if (!(row.inputValue > 0)) continue;
@@ -165,7 +211,7 @@ SweepTable sweep(const FormDescription& form, const Fields& fields, const Module
         for (std::size_t k = 0; k < table.resultFields.size(); ++k) {
             const std::string& shown = work[table.resultFields[k]];
             if (shown.empty()) continue;
-            row.results[k] = {shown, parseField(shown)};
+            row.results[k] = {shown, readNumber(shown)};
         }
     }
     return table;
@@ -191,7 +237,7 @@ OperatingPoint operatingPoint(const FormDescription& form, const Fields& fields,
     if (!calculateClean(form, work, workReg, results)) return point;
     for (std::size_t k = 0; k < results.size(); ++k) {
         const std::string& shown = work[results[k]];
-        if (!shown.empty()) point.results[k] = parseField(shown);
+        if (!shown.empty()) point.results[k] = readNumber(shown);
     }
     return point;
 }

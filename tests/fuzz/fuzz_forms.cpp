@@ -18,6 +18,7 @@
 #include "calculators/registry.h"
 #include "core/numberrules.h"
 #include "fuzzcheck.h"
+#include "fuzzinput.h"
 #include "tests/support/shownumber.h"
 
 using core::Fields;
@@ -26,39 +27,8 @@ using core::Module1;
 
 namespace {
 
-struct NamedSlot {
-    std::string_view name;
-    core::Slot Module1::*slot;
-};
-
-constexpr NamedSlot kQuantities[] = {
-    {"freq", &Module1::freq},           {"induk", &Module1::induk},           {"kapaz", &Module1::kapaz},
-    {"antlaenge", &Module1::antlaenge}, {"spullaenge", &Module1::spullaenge}, {"durchm", &Module1::durchm},
-    {"windg", &Module1::windg},         {"bmass", &Module1::bmass},           {"strahldm", &Module1::strahldm},
-};
-
-const std::vector<const FormDescription*>& allForms()
-{
-    static const std::vector<const FormDescription*> forms = [] {
-        std::vector<const FormDescription*> all;
-        for (const calculators::WindowKind& kind : calculators::windowKinds())
-            if (!kind.handMade) all.push_back(kind.form);
-        return all;
-    }();
-    return forms;
-}
-
-const FormDescription* pickForm(std::string_view line)
-{
-    const auto& forms = allForms();
-    if (forms.empty()) return nullptr;
-    for (const FormDescription* form : forms)
-        if (form->name == line) return form;
-    std::size_t hash = 0;
-    for (unsigned char c : line)
-        hash = hash * 31 + c;
-    return forms[hash % forms.size()];
-}
+using fuzzinput::kQuantities;
+using fuzzinput::NamedSlot;
 
 // Flags, counters and pi: nothing but the main window and the shell writes them.
 bool sameShellState(const Module1& a, const Module1& b)
@@ -162,31 +132,16 @@ private:
     bool hasTakeOver_ = false;
 };
 
-std::vector<std::string_view> lines(std::string_view text)
-{
-    std::vector<std::string_view> out;
-    while (!text.empty()) {
-        const std::size_t end = text.find('\n');
-        out.push_back(text.substr(0, end));
-        if (end == std::string_view::npos) break;
-        text.remove_prefix(end + 1);
-    }
-    return out;
-}
-
 } // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size)
 {
-    const auto items = lines(std::string_view(reinterpret_cast<const char*>(data), size));
-    if (items.empty()) return 0;
-    const FormDescription* form = pickForm(items.front());
+    const auto [form, items] = fuzzinput::read(data, size);
     if (!form) return 0;
 
     Run run(*form);
     bool pressed = false;
-    for (std::size_t i = 1; i < items.size(); ++i) {
-        const std::string_view item = items[i];
+    for (const std::string_view item : items) {
         if (item == "Rechnen") {
             run.compute();
             pressed = true;
@@ -201,16 +156,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (equals == std::string_view::npos) continue;
         const std::string_view name = item.substr(0, equals);
         const std::string_view value = item.substr(equals + 1);
-        if (name.size() > 4 && name.substr(0, 4) == "Text") {
-            int number = 0;
-            for (char c : name.substr(4)) {
-                if (c < '0' || c > '9' || number > Fields::kMaxText) {
-                    number = 0;
-                    break;
-                }
-                number = number * 10 + (c - '0');
-            }
-            if (number > 0 && number <= Fields::kMaxText) run.setField(number, value);
+        if (const int number = fuzzinput::textNumber(name)) {
+            run.setField(number, value);
             continue;
         }
         for (const NamedSlot& q : kQuantities)
