@@ -21,11 +21,11 @@ QStringList searchPath()
 
 CreateSweepPlot loadFactory()
 {
+    // Kept, never unloaded: the plots made by it live on in the windows.
+    static QLibrary module;
     for (const QString& dir : searchPath()) {
-        // Never unloaded: the plots made by it live on in the windows.
-        auto* module = new QLibrary(QDir(dir).filePath(QStringLiteral("funkrechner_plot")));
-        if (auto factory = reinterpret_cast<CreateSweepPlot>(module->resolve(kCreateSweepPlot))) return factory;
-        delete module;
+        module.setFileName(QDir(dir).filePath(QStringLiteral("funkrechner_plot")));
+        if (auto factory = reinterpret_cast<CreateSweepPlot>(module.resolve(kCreateSweepPlot))) return factory;
     }
     return nullptr;
 }

@@ -61,7 +61,7 @@ VerlaufWindow::VerlaufWindow(const core::FormDescription& own, FormWindow& calcu
     pending_.setInterval(0);
     connect(&pending_, &QTimer::timeout, this, &VerlaufWindow::recompute);
     build();
-    connect(&calculator, &FormWindow::computed, this, &VerlaufWindow::recompute);
+    connect(&calculator, &FormWindow::computed, this, &VerlaufWindow::schedule);
     chooseInput();
     recompute();
 }

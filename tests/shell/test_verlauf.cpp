@@ -103,6 +103,8 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 class TestVerlauf : public QObject {
     Q_OBJECT
 private slots:
+    void opensAroundTheCurrentValue_data();
+    void opensAroundTheCurrentValue();
     void rowsAgreeWithTheCalculator_data();
     void rowsAgreeWithTheCalculator();
     void sweepingLeavesTheCalculatorAlone();
@@ -117,6 +119,62 @@ private slots:
     void plotShowsTheRowsThatAreNoGaps();
     void cursorReadsOffAPoint();
 };
+
+void TestVerlauf::opensAroundTheCurrentValue_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("typed");
+    QTest::addColumn<double>("inductance"); // in the register; 0: empty
+    QTest::addColumn<QString>("title");
+    QTest::addColumn<QString>("from");
+    QTest::addColumn<QString>("to");
+
+    QTest::newRow("typed") << "Form1" << QStringList{"1=10"} << 0.0 << "Verlauf – Resonanzfrequenz"
+                           << "1"
+                           << "100";
+    QTest::newRow("from the register") << "Form1" << QStringList{} << 2.5 << "Verlauf – Resonanzfrequenz"
+                                       << ".25"
+                                       << "25";
+    QTest::newRow("nothing to start from") << "Form1" << QStringList{"1=abc"} << 0.0 << "Verlauf – Resonanzfrequenz"
+                                           << "1"
+                                           << "100";
+    QTest::newRow("caption with blanks") << "Form9" << QStringList{"1=3"} << 0.0 << "Verlauf – L - Verlängerungsspule"
+                                         << ".3"
+                                         << "30";
+}
+
+// The window opens on the calculator's first input, two decades round the value that
+// "Rechnen" would use now, logarithmic, 100 steps, and already swept.
+void TestVerlauf::opensAroundTheCurrentValue()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, typed);
+    QFETCH(double, inductance);
+    QFETCH(QString, title);
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+
+    core::Module1 reg;
+    reg.startUp();
+    if (inductance > 0) reg.induk.store(inductance);
+    FormWindow calculator(*calculators::findForm(kind.toStdString()), reg);
+    typeAll(calculator, typed);
+    std::unique_ptr<shell::ChildForm> verlauf(shell::createVerlaufWindow(kVerlauf, calculator));
+    auto* window = qobject_cast<VerlaufWindow*>(verlauf.get());
+    QVERIFY(window);
+    QCOMPARE(window->windowTitle(), title);
+    QCOMPARE(window->findChild<QComboBox*>("eingabe")->currentIndex(), 0);
+    QCOMPARE(window->findChild<QLineEdit*>("von")->text(), from);
+    QCOMPARE(window->findChild<QLineEdit*>("bis")->text(), to);
+    QCOMPARE(window->findChild<QLineEdit*>("Schritte")->text(), "100");
+    QVERIFY(window->findChild<QRadioButton*>("logarithmisch")->isChecked());
+    QCOMPARE(window->model().rowCount(), 100);
+
+    // Another input starts from its own value.
+    typeAll(calculator, {"2=.5"});
+    window->findChild<QComboBox*>("eingabe")->setCurrentIndex(1);
+    QCOMPARE(window->findChild<QLineEdit*>("von")->text(), ".05");
+}
 
 void TestVerlauf::rowsAgreeWithTheCalculator_data()
 {
