@@ -171,20 +171,29 @@ void fillIn(ExplainedResult& out, const ResultFormula& r)
                       (r.decimals == 1 ? " Nachkommastelle" : " Nachkommastellen") + " ab, es rundet nicht.";
 }
 
-std::string escapedForSpeech(std::string s)
+ExplainedResult explainResult(const FormDescription& form, const ResultFormula& r, bool ran)
 {
-    // The symbols' rich text ("X<sub>L</sub>") never reaches speech; the spoken
-    // forms are plain. Only the en dash of the legend is read as a pause.
-    std::string out;
-    for (std::size_t i = 0; i < s.size();) {
-        if (s[i] == '<') {
-            i = s.find('>', i);
-            i = i == std::string::npos ? s.size() : i + 1;
-        } else {
-            out += s[i++];
-        }
+    ExplainedResult e;
+    e.text = r.text;
+    e.label = labelText(form, r.text);
+    e.formulaHtml = italic(r.symbol.html) + " = " + r.formula.textbookHtml();
+    e.formulaSpoken = std::string(r.symbol.spoken) + " gleich " + r.formula.spoken();
+    for (const Expr& part : r.formula.namedParts()) {
+        e.definitions.push_back(italic(part.symbol()->html) + " = " + part.definition().textbookHtml());
+        e.formulaSpoken += ", mit " + std::string(part.symbol()->spoken) + " gleich " + part.definition().spoken();
     }
-    return out;
+    e.legend = legendOf(form, r, ran);
+    const auto cuts = [](const std::string& html) { return html.find("⌊") != std::string::npos; };
+    if (cuts(e.formulaHtml) || std::any_of(e.definitions.begin(), e.definitions.end(), cuts))
+        e.legend.push_back("⌊ ⌋ – auf die ganze Zahl darunter abgeschnitten, nicht gerundet");
+    e.units = r.formula.unitConversions();
+    e.approximation = r.approximation;
+    const std::vector<std::string> ownMissing = ran ? missingInputs(form, {r}, true) : std::vector<std::string>{};
+    if (!ownMissing.empty())
+        e.status = "Nicht gerechnet: " + missingSentence(ownMissing);
+    else if (ran)
+        fillIn(e, r);
+    return e;
 }
 
 } // namespace
@@ -216,26 +225,8 @@ Explanation explain(const FormDescription& form, const Fields& fields, const Mod
 
     const std::vector<ResultFormula> formulas = form.explain(inputFields, inputReg);
     if (!ran) out.status = statusLine(form, formulas, pressed);
-    for (const ResultFormula& r : formulas) {
-        ExplainedResult e;
-        e.text = r.text;
-        e.label = labelText(form, r.text);
-        e.formulaHtml = italic(r.symbol.html) + " = " + r.formula.textbookHtml();
-        e.formulaSpoken = std::string(r.symbol.spoken) + " gleich " + r.formula.spoken();
-        for (const Expr& part : r.formula.namedParts()) {
-            e.definitions.push_back(italic(part.symbol()->html) + " = " + part.definition().textbookHtml());
-            e.formulaSpoken += ", mit " + std::string(part.symbol()->spoken) + " gleich " + part.definition().spoken();
-        }
-        e.legend = legendOf(form, r, ran);
-        e.units = r.formula.unitConversions();
-        e.approximation = r.approximation;
-        const std::vector<std::string> ownMissing = ran ? missingInputs(form, {r}, true) : std::vector<std::string>{};
-        if (!ownMissing.empty())
-            e.status = "Nicht gerechnet: " + missingSentence(ownMissing);
-        else if (ran)
-            fillIn(e, r);
-        out.results.push_back(std::move(e));
-    }
+    for (const ResultFormula& r : formulas)
+        out.results.push_back(explainResult(form, r, ran));
     return out;
 }
 
@@ -283,8 +274,8 @@ std::string toSpeech(const Explanation& explanation)
     std::string speech = explanation.status;
     for (const ExplainedResult& r : explanation.results) {
         if (!speech.empty()) speech += " ";
-        speech += escapedForSpeech(r.label) + ": " + r.formulaSpoken + ".";
-        if (!r.status.empty()) speech += " " + escapedForSpeech(r.status);
+        speech += r.label + ": " + r.formulaSpoken + ".";
+        if (!r.status.empty()) speech += " " + r.status;
         if (!r.shown.empty()) speech += " Ergebnis " + r.shownSpoken + ".";
     }
     return speech;

@@ -28,10 +28,9 @@ const std::string_view kTurnsRule =
     "gibt 0.1 % weniger Windungen. Je nach Blech liegt das zulässige B bei etwa 1.0 bis 1.5 T statt 1.2 T, "
     "die Windungszahl also bis 20 % anders.";
 const std::string_view kSecondaryTurnsRule =
-    "Sekundär sind es 35.5 · 1.05 = 37.3 Windungen je Volt, geteilt durch 0.9 · A<sub>M</sub>, primär 2250 / 60 = "
-    "37.5: "
-    "ohne Last gibt die Wicklung etwa 0.6 % weniger als ihre Spannung, unter Last dazu den Spannungsabfall der "
-    "Wicklungen.";
+    "Sekundär sind es 35.5 · 1.05 = 37.3 Windungen je Volt, primär 2250 / 60 = 37.5 (beide geteilt durch "
+    "0.9 · A<sub>M</sub>): ohne Last gibt die Wicklung etwa 0.6 % weniger als ihre Spannung, unter Last dazu "
+    "den Spannungsabfall der Wicklungen.";
 const std::string_view kWireRule =
     "Durchmesser eines runden Drahts vom Querschnitt I / J, blank gemessen (Lackdraht ist etwas dicker); "
     "1.128 ist √(4 / π) = 1.12838 gekürzt. Die Stromdichte nach Leistungsklasse (4 A/mm² unter 10 W bis "
