@@ -1,5 +1,6 @@
 #include "shell/verlaufwindow.h"
 
+#include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
 #include <QButtonGroup>
@@ -134,6 +135,9 @@ void VerlaufWindow::build()
     addAction(copy);
     table_->addAction(copy);
     table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The corner button selects the whole table; it has no caption to be read.
+    if (auto* corner = table_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(QStringLiteral("Alles auswählen"));
 
     resultsArea_ = new QSplitter(Qt::Horizontal, this);
     resultsArea_->setChildrenCollapsible(false);

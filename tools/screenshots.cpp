@@ -9,8 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QComboBox>
-#include <QLineEdit>
 #include <QDir>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
@@ -105,8 +105,9 @@ int main(int argc, char* argv[])
             verlauf->findChild<QLineEdit*>(QStringLiteral("von"))->setText(QStringLiteral("10"));
             verlauf->findChild<QLineEdit*>(QStringLiteral("bis"))->setText(QStringLiteral("1000"));
         }
-        ok &= save(window, folder,
-                   QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(kind).toLower()));
+        ok &= save(
+            window, folder,
+            QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(kind).toLower()));
     }
     return ok ? 0 : 1;
 }

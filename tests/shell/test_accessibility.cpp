@@ -60,7 +60,8 @@ QStringList faultsOf(QMdiSubWindow* sub)
     }
     for (QAbstractButton* button : sub->findChildren<QAbstractButton*>()) {
         const QString name = accessible(button, QAccessible::Name);
-        if (name.isEmpty() || name != withoutAccessKeys(button->text()))
+        // A button without a caption (a table's corner) still says what it does.
+        if (name.isEmpty() || (!button->text().isEmpty() && name != withoutAccessKeys(button->text())))
             faults << where + button->objectName() + " named '" + name + "', caption '" + button->text() + "'";
     }
     for (shell::ShapeCanvas* canvas : sub->findChildren<shell::ShapeCanvas*>()) {

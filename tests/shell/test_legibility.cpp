@@ -1,13 +1,14 @@
 // What a user sees of every window kind under a light and a dark desktop theme:
 // texts and lines stand out from the background they are drawn on, captions fit
 // their title bars, the menu's separators are plain lines.
-#include <QHeaderView>
 #include <QAbstractTextDocumentLayout>
+#include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QScrollBar>
 #include <QStyleOptionTitleBar>
 #include <QTableView>
 #include <QTextBlock>
@@ -177,6 +178,24 @@ std::vector<std::pair<QString, QRect>> textAndLineAreas(shell::ChildForm* form)
     return areas;
 }
 
+// The paragraphs of rich text in view (the Formel window's).
+std::vector<std::pair<QString, QRect>> paragraphAreas(shell::ChildForm* form)
+{
+    std::vector<std::pair<QString, QRect>> areas;
+    for (QTextBrowser* view : form->findChildren<QTextBrowser*>()) {
+        QTextDocument* document = view->document();
+        const QPoint scrolled(view->horizontalScrollBar()->value(), view->verticalScrollBar()->value());
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QRect area =
+                document->documentLayout()->blockBoundingRect(block).toAlignedRect().translated(-scrolled);
+            if (block.text().trimmed().isEmpty() || !view->viewport()->rect().contains(area)) continue;
+            areas.emplace_back("paragraph \"" + block.text().left(40) + '"',
+                               area.translated(view->viewport()->mapTo(form, QPoint(0, 0))));
+        }
+    }
+    return areas;
+}
+
 // What a Verlauf window draws besides its labels: the table's headings and cells, the
 // plot's tick labels and axis titles on either side of its area, the curve and the
 // operating point.
@@ -263,9 +282,17 @@ void TestLegibility::contrast()
     if (copy) sub = window.windows().makeCopy(sub);
     QVERIFY(sub);
     shell::ChildForm* form = shell::WindowManager::content(sub);
+    QCoreApplication::processEvents(); // a Verlauf window sweeps once the events run
     const QImage image = form->grab().toImage();
 
-    const auto areas = textAndLineAreas(form);
+    auto areas = textAndLineAreas(form);
+    if (auto* verlauf = qobject_cast<shell::VerlaufWindow*>(form)) {
+        QVERIFY(verlauf->plot());
+        for (auto& area : verlaufAreas(verlauf))
+            areas.push_back(std::move(area));
+    }
+    for (auto& area : paragraphAreas(form))
+        areas.push_back(std::move(area));
     QVERIFY(!areas.empty());
     const QStringList faults = lowContrast(image, areas);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

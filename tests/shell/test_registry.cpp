@@ -6,10 +6,10 @@
 
 #include "calculators/layout.h"
 #include "calculators/registry.h"
-#include "guitest.h"
 #include "core/numberrules.h"
-#include "shell/twips.h"
+#include "guitest.h"
 #include "shell/sweepmodel.h"
+#include "shell/twips.h"
 #include "shell/verlaufwindow.h"
 #include "shell/windowmanager.h"
 
