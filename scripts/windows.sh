@@ -61,41 +61,148 @@ fetch_source() {
     (cd "$into" && apt-get source -qq "$package=$version" >/dev/null)
 }
 
-# --- Qt ----------------------------------------------------------------------------
-# Off what the program does not use; printsupport stays, the plotting library needs
-# it. dynamicgl must be off with OpenGL off (Qt 6.4's Windows platform plugin does
-# not compile otherwise), tabletevent because Debian's source leaves out the Wintab
-# header.
-qt_options=(-DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release -DQT_BUILD_EXAMPLES=OFF
-    -DQT_BUILD_TESTS=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF -DFEATURE_dbus=OFF
-    -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
-    -DFEATURE_printsupport=ON -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF)
-qt_version=$(host_version qt6-base-dev-tools 2>/dev/null || echo unknown)
-recipe=$(printf '%s\n' "${qt_options[@]}" | cat - "$toolchain" | md5sum | cut -c1-8)
-qt_prefix=$cache/qt-$qt_version-$recipe
-
-build_qt() {
-    if [[ -f $qt_prefix/.complete ]]; then
-        log "Qt $qt_version for Windows: cached in $qt_prefix"
+# Builds Debian's source package $2 at version $3 with CMake for Windows in the cache
+# folder work-$1 and installs it into the cache folder $4, unless that holds a
+# finished build already; the remaining arguments are the CMake options.
+build_package() {
+    local name=$1 package=$2 version=$3 prefix=$4
+    shift 4
+    if [[ -f $prefix/.complete ]]; then
+        log "$package $version for Windows: cached in $prefix"
         return
     fi
-    local work=$cache/work-qt started=$SECONDS
-    log "Qt $qt_version for Windows: building into $qt_prefix (log: $work/build.log)"
-    fetch_source qt6-base "$qt_version" "$work"
-    local src
-    src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'qt6-base-*')
-    rm -rf "$qt_prefix"
-    nice -n 19 cmake -G Ninja -S "$src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-        -DCMAKE_INSTALL_PREFIX="$qt_prefix" -DQT_HOST_PATH=/usr \
-        -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "${qt_options[@]}" \
-        >"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
-    nice -n 19 cmake --build "$work/build" --parallel "$jobs" >>"$work/build.log" 2>&1 ||
-        { tail -30 "$work/build.log"; exit 1; }
-    cmake --install "$work/build" >>"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
-    echo "$((SECONDS - started))" >"$qt_prefix/.build-seconds"
-    touch "$qt_prefix/.complete"
+    local work=$cache/work-$name started=$SECONDS src
+    log "$package $version for Windows: building into $prefix (log: $work/build.log)"
+    # An interrupted build of the same source goes on where it stopped.
+    if [[ $(cat "$work/.version" 2>/dev/null) != "$version" ]]; then
+        fetch_source "$package" "$version" "$work"
+        echo "$version" >"$work/.version"
+    fi
+    src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "$package-*")
+    rm -rf "$prefix"
+    {
+        nice -n 19 cmake -G Ninja -S "$src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+            -DCMAKE_INSTALL_PREFIX="$prefix" "${common_options[@]}" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" &&
+            nice -n 19 cmake --build "$work/build" --parallel "$jobs" &&
+            cmake --install "$work/build"
+    } >>"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
+    echo "$((SECONDS - started))" >"$prefix/.build-seconds"
+    touch "$prefix/.complete"
     rm -rf "$work"
-    log "Qt built in $((SECONDS - started)) s"
+    log "$package built in $((SECONDS - started)) s"
+}
+
+# --- Qt ----------------------------------------------------------------------------
+common_options=(-DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release)
+# Off what the program does not use (the second platform plugin for Direct2D, the
+# FreeType font engine beside Windows' own); printsupport stays, the plotting library
+# needs it. dynamicgl must be off with OpenGL off (Qt 6.4's Windows platform plugin does
+# not compile otherwise), tabletevent because Debian's source leaves out the Wintab
+# header.
+qt_options=(-DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
+    -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
+    -DFEATURE_printsupport=ON -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF
+    -DFEATURE_direct2d=OFF -DFEATURE_freetype=OFF)
+qt_version=$(host_version qt6-base-dev-tools 2>/dev/null || echo unknown)
+# The cache key: the source version and the recipe (options and toolchain).
+qt_recipe=$(printf '%s\n' "${common_options[@]}" "${qt_options[@]}" | cat - "$toolchain" | md5sum | cut -c1-8)
+qt_prefix=$cache/qt-$qt_version-$qt_recipe
+
+# --- the plotting library of the Verlauf window, against that Qt -------------------
+plot_version=$(host_version libqcustomplot2.1-qt6 2>/dev/null ||
+    apt-cache policy libqcustomplot2.1-qt6 | sed -n 's/^ *Candidate: //p')
+plot_prefix=$cache/qcustomplot-$plot_version-qt-$qt_version-$qt_recipe
+
+# --- the program ---------------------------------------------------------------------
+out=$root/build/windows
+tree=$out/tree
+
+program() {
+    [[ -f $qt_prefix/.complete ]] || { echo "Qt for Windows is not built yet: stage qt" >&2; exit 1; }
+    export FUNKRECHNER_WINDOWS_PREFIX="$qt_prefix;$plot_prefix"
+    local started=$SECONDS
+    (cd "$root" && cmake --preset windows >/dev/null && nice -n 19 cmake --build --preset windows --parallel "$jobs")
+    log "program and tests built in $((SECONDS - started)) s"
+}
+
+# --- zip and installer -------------------------------------------------------------
+project_version() { sed -n 's/^CMAKE_PROJECT_VERSION:STATIC=//p' "$tree/CMakeCache.txt"; }
+
+# The installer's lists: every staged file put in place, and taken away again by the
+# uninstaller, folders last and only when empty.
+installer_lists() {
+    local stage=$1 dir file rel
+    {
+        while read -r dir; do
+            rel=${dir#"$stage"}
+            echo "SetOutPath \"\$INSTDIR${rel//\//\\}\""
+            find "$dir" -maxdepth 1 -type f | sort | sed 's/.*/File "&"/'
+        done < <(find "$stage" -type d | sort)
+        echo 'SetOutPath "$INSTDIR"'
+    } >"$out/files.nsh"
+    {
+        while read -r file; do
+            rel=${file#"$stage"}
+            echo "Delete \"\$INSTDIR${rel//\//\\}\""
+        done < <(find "$stage" -type f | sort)
+        while read -r dir; do
+            rel=${dir#"$stage"}
+            echo "RMDir \"\$INSTDIR${rel//\//\\}\""
+        done < <(find "$stage" -mindepth 1 -type d | sort -r)
+    } >"$out/unfiles.nsh"
+}
+
+package() {
+    local version name stage
+    version=$(project_version)
+    name=funkrechner-$version
+    stage=$out/stage/$name
+    rm -rf "$out/stage"
+    cmake --install "$tree" --prefix "$stage" --strip >/dev/null
+    find "$stage" -name '*.dll' -exec "$triplet-strip" --strip-unneeded {} +
+    installer_lists "$stage"
+    rm -f "$out/$name-windows.zip" "$out/$name-setup.exe"
+    (cd "$out/stage" && zip -qr9X "$out/$name-windows.zip" "$name")
+    makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$tree/funkrechner.ico" \
+        -DFILES="$out/files.nsh" -DUNFILES="$out/unfiles.nsh" -DSIZE_KB="$(du -sk "$stage" | cut -f1)" \
+        -DOUTFILE="$out/$name-setup.exe" "$root/data/windows/installer.nsi"
+    log "shipped files:"
+    (cd "$stage" && find . -type f -printf '%s %P\n' | sort -k2 | awk '{printf "   %10d  %s\n", $1, $2}')
+    ls -l "$out/$name-windows.zip" "$out/$name-setup.exe" | awk '{printf "   %10d  %s\n", $5, $9}'
+}
+
+# --- tests under Wine ------------------------------------------------------------------
+wine_environment() {
+    export WINEPREFIX=$cache/wine WINEARCH=win64 WINEDEBUG=-all
+    # No prompts to fetch Wine's .NET and HTML engines: the program needs neither.
+    export WINEDLLOVERRIDES="mscoree,mshtml="
+    # Where the test executables find Qt, the plotting library and the MinGW run-time.
+    local dirs=("$qt_prefix/bin" "$plot_prefix/bin") dll
+    for dll in libstdc++-6.dll libwinpthread-1.dll; do
+        dirs+=("$(dirname "$(realpath "$("$triplet-g++-posix" -print-file-name=$dll)")")")
+    done
+    WINEPATH=$(printf 'Z:%s;' "${dirs[@]}")
+    export WINEPATH=${WINEPATH%;}
+}
+
+# A Wine prefix of its own, made once: Windows has Arial, Wine has not; Liberation
+# Sans has Arial's metrics, so the texts fit as on Windows.
+wine_prefix() {
+    [[ -f $WINEPREFIX/.funkrechner ]] && return
+    log "making a Wine prefix for the tests in $WINEPREFIX"
+    rm -rf "$WINEPREFIX"
+    DISPLAY="" wineboot --init >/dev/null 2>&1
+    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null
+    wineserver --wait
+    touch "$WINEPREFIX/.funkrechner"
+}
+
+test_windows() {
+    wine_environment
+    wine_prefix
+    local started=$SECONDS
+    (cd "$root" && ctest --preset windows)
+    log "tests under Wine in $((SECONDS - started)) s"
 }
 
 main() {
@@ -104,7 +211,12 @@ main() {
     for stage in "${stages[@]}"; do
         case $stage in
         setup) setup ;;
-        qt) build_qt ;;
+        qt) build_package qt qt6-base "$qt_version" "$qt_prefix" "${qt_options[@]}" ;;
+        plot) build_package plot qcustomplot "$plot_version" "$plot_prefix" -DUSE_QT_VERSION=6 \
+            -DCMAKE_PREFIX_PATH="$qt_prefix" ;;
+        program) program ;;
+        package) package ;;
+        test) test_windows ;;
         *) echo "windows.sh: unknown stage '$stage'" >&2; exit 2 ;;
         esac
     done
