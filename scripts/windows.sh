@@ -79,7 +79,8 @@ build_package() {
         echo "$version" >"$work/.version"
     fi
     src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "$package-*")
-    rm -rf "$prefix"
+    # Configured afresh with exactly these options; what is built already is kept.
+    rm -rf "$prefix" "$work/build/CMakeCache.txt"
     {
         nice -n 19 cmake -G Ninja -S "$src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
             -DCMAKE_INSTALL_PREFIX="$prefix" "${common_options[@]}" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" &&
@@ -94,15 +95,15 @@ build_package() {
 
 # --- Qt ----------------------------------------------------------------------------
 common_options=(-DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release)
-# Off what the program does not use (the second platform plugin for Direct2D, the
-# FreeType font engine beside Windows' own); printsupport stays, the plotting library
-# needs it. dynamicgl must be off with OpenGL off (Qt 6.4's Windows platform plugin does
+# Off what the program does not use (among them the second platform plugin, for
+# Direct2D); printsupport stays, the plotting library needs it, and FreeType too, the
+# offscreen platform of the tests needs it on Windows. dynamicgl must be off with OpenGL off (Qt 6.4's Windows platform plugin does
 # not compile otherwise), tabletevent because Debian's source leaves out the Wintab
 # header.
 qt_options=(-DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
     -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_printsupport=ON -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF
-    -DFEATURE_direct2d=OFF -DFEATURE_freetype=OFF)
+    -DFEATURE_direct2d=OFF)
 qt_version=$(host_version qt6-base-dev-tools 2>/dev/null || echo unknown)
 # The cache key: the source version and the recipe (options and toolchain).
 qt_recipe=$(printf '%s\n' "${common_options[@]}" "${qt_options[@]}" | cat - "$toolchain" | md5sum | cut -c1-8)

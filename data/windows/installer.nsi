@@ -56,7 +56,10 @@ VIAddVersionKey /LANG=${LANG_GERMAN} "ProductVersion" "${VERSION}"
 VIAddVersionKey /LANG=${LANG_GERMAN} "LegalCopyright" "GNU GPL Version 3 oder neuer"
 
 Function .onInit
+    StrCpy $0 $INSTDIR ; a folder given with /D= wins over the mode's default
     !insertmacro MULTIUSER_INIT
+    StrCmp $0 "" +2
+    StrCpy $INSTDIR $0
 FunctionEnd
 
 Function un.onInit
