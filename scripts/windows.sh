@@ -184,6 +184,8 @@ wine_environment() {
     done
     WINEPATH=$(printf 'Z:%s;' "${dirs[@]}")
     export WINEPATH=${WINEPATH%;}
+    # Qt's offscreen platform reads its fonts from one folder, on Windows too.
+    export QT_QPA_FONTDIR=Z:/usr/share/fonts/truetype/liberation2
 }
 
 # A Wine prefix of its own, made once: Windows has Arial, Wine has not; Liberation
