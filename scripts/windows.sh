@@ -95,8 +95,9 @@ build_package() {
 
 # --- Qt ----------------------------------------------------------------------------
 common_options=(-DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release)
-# Off what the program does not use (among them the second platform plugin, for
-# Direct2D); printsupport stays, the plotting library needs it, and FreeType too, the
+# Off what the program does not use (the second platform plugin, for Direct2D, the
+# dialogs and widgets it never shows, graphics view, undo, Markdown and ODF);
+# printsupport stays, the plotting library needs it, and FreeType too, the
 # offscreen platform of the tests needs it on Windows. dynamicgl must be off with OpenGL off (Qt 6.4's Windows platform plugin does
 # not compile otherwise), tabletevent because Debian's source leaves out the Wintab
 # header.
@@ -104,6 +105,12 @@ qt_options=(-DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_sql=OFF -DFEA
     -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_printsupport=ON -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF
     -DFEATURE_direct2d=OFF)
+for feature in graphicsview scroller colordialog fontdialog filedialog wizard inputdialog progressdialog \
+    errormessage calendarwidget datetimeedit toolbox splashscreen lcdnumber dial keysequenceedit columnview \
+    fontcombobox syntaxhighlighter undoview undostack undogroup undocommand movie textodfwriter \
+    textmarkdownreader textmarkdownwriter printdialog printpreviewdialog printpreviewwidget; do
+    qt_options+=("-DFEATURE_$feature=OFF")
+done
 qt_version=$(host_version qt6-base-dev-tools 2>/dev/null || echo unknown)
 # The cache key: the source version and the recipe (options and toolchain).
 qt_recipe=$(printf '%s\n' "${common_options[@]}" "${qt_options[@]}" | cat - "$toolchain" | md5sum | cut -c1-8)
