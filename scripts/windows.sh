@@ -211,7 +211,8 @@ test_windows() {
     wine_environment
     wine_prefix
     local started=$SECONDS
-    (cd "$root" && ctest --preset windows)
+    # A display for the tests on Windows' own platform and for the program itself.
+    (cd "$root" && xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --preset windows)
     log "tests under Wine in $((SECONDS - started)) s"
 }
 

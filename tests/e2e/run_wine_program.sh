@@ -1,9 +1,10 @@
 #!/usr/bin/env bash
-# The Windows program under Wine on its own X display (Xvfb), driven as a user
-# drives it, with the keyboard: the main window appears under its German title;
-# Alt+A opens "Auswahl", R its entry "Resonanzfrequenz"; the worked example is typed
-# in and computed, and the result read back through the clipboard; then Alt+B,
-# "Beenden", must end the program by itself with status 0.
+# The Windows program as shipped, under Wine on its own X display (Xvfb), driven as
+# a user drives it, with the keyboard: the main window appears under its German
+# title; Alt+A opens "Auswahl", R its entry "Resonanzfrequenz", the worked example is
+# typed in and computed with Enter; then Alt+B, "Beenden", must end the program by
+# itself with status 0. (What the fields show is read by test_shell on Windows' own
+# platform; under Wine nothing outside the program can read a Qt field.)
 #
 #     run_wine_program.sh PROGRAM.exe
 set -euo pipefail
@@ -35,14 +36,6 @@ wait_for() {
     return 1
 }
 
-# The text of the field that has the keyboard focus.
-focused_text() {
-    printf '' | xclip -selection clipboard
-    xdotool key --clearmodifiers ctrl+a ctrl+c
-    sleep 0.3
-    xclip -o -selection clipboard 2>/dev/null || true
-}
-
 wine "$binary" >"$work/program.log" 2>&1 &
 program=$!
 
@@ -62,3 +55,19 @@ echo "menu: Auswahl, Resonanzfrequenz"
 xdotool type --delay 50 "10"
 xdotool key Tab
 xdotool type --delay 50 "100"
+xdotool key Return
+sleep 1
+xdotool search --onlyvisible --name "^$title\$" >/dev/null || fail "the main window went away while computing"
+echo "worked example typed and computed"
+
+xdotool key --clearmodifiers alt+b
+for _ in $(seq 100); do
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+done
+kill -0 "$program" 2>/dev/null && fail "Beenden did not end the program"
+status=0
+wait "$program" || status=$?
+program=""
+((status == 0)) || fail "the program ended with status $status"
+echo "Beenden: the program ended with status 0"
