@@ -83,7 +83,8 @@ build_package() {
     rm -rf "$prefix" "$work/build/CMakeCache.txt"
     {
         nice -n 19 cmake -G Ninja -S "$src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
-            -DCMAKE_INSTALL_PREFIX="$prefix" "${common_options[@]}" -DQT_HOST_PATH=/usr -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" &&
+            -DCMAKE_INSTALL_PREFIX="$prefix" "${common_options[@]}" -DQT_HOST_PATH=/usr \
+            -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" &&
             nice -n 19 cmake --build "$work/build" --parallel "$jobs" &&
             cmake --install "$work/build"
     } >>"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
@@ -95,12 +96,12 @@ build_package() {
 
 # --- Qt ----------------------------------------------------------------------------
 common_options=(-DBUILD_SHARED_LIBS=ON -DCMAKE_BUILD_TYPE=Release)
-# Off what the program does not use (the second platform plugin, for Direct2D, the
-# dialogs and widgets it never shows, graphics view, undo, Markdown and ODF);
-# printsupport stays, the plotting library needs it, and FreeType too, the
-# offscreen platform of the tests needs it on Windows. dynamicgl must be off with OpenGL off (Qt 6.4's Windows platform plugin does
-# not compile otherwise), tabletevent because Debian's source leaves out the Wintab
-# header.
+# Off what the program does not use: SQL, network, D-Bus, OpenGL, XML, the second
+# platform plugin (Direct2D), the dialogs and widgets it never shows, graphics view,
+# undo, Markdown and ODF. PrintSupport stays, the plotting library needs it, and
+# FreeType, which the offscreen platform of the tests needs on Windows. dynamicgl
+# must be off with OpenGL off (Qt 6.4's Windows platform plugin does not compile
+# otherwise), tabletevent because Debian's source leaves out the Wintab header.
 qt_options=(-DQT_BUILD_EXAMPLES=OFF -DQT_BUILD_TESTS=OFF -DFEATURE_sql=OFF -DFEATURE_network=OFF
     -DFEATURE_dbus=OFF -DFEATURE_opengl=OFF -DINPUT_opengl=no -DFEATURE_xml=OFF -DFEATURE_vulkan=OFF
     -DFEATURE_printsupport=ON -DFEATURE_dynamicgl=OFF -DFEATURE_tabletevent=OFF
