@@ -43,7 +43,7 @@ title="Berechnungen für den Elektronik- und Amateurfunkbereich"
 wait_for xdotool search --onlyvisible --name "^$title\$" || fail "the main window did not appear"
 main=${found%%$'\n'*}
 echo "main window: $title"
-xdotool windowfocus --sync "$main"
+timeout 10 xdotool windowfocus "$main" || fail "the main window took no focus"
 sleep 1 # the start banner opens at the first activation
 
 xdotool key --clearmodifiers alt+a
