@@ -61,6 +61,14 @@ fetch_source() {
     (cd "$into" && apt-get source -qq "$package=$version" >/dev/null)
 }
 
+# Qt 6.4 builds its DirectWrite font engine only with Direct2D, yet its Windows print
+# engine uses that engine with DirectWrite alone: without Direct2D the print engine
+# keeps to GDI fonts. (Run again on a resumed build; it changes nothing then.)
+fix_qt_source() {
+    sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
+        "$1/src/printsupport/platform/windows/qprintengine_win.cpp"
+}
+
 # Builds Debian's source package $2 at version $3 with CMake for Windows in the cache
 # folder work-$1 and installs it into the cache folder $4, unless that holds a
 # finished build already; the remaining arguments are the CMake options.
@@ -79,6 +87,7 @@ build_package() {
         echo "$version" >"$work/.version"
     fi
     src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name "$package-*")
+    [[ $package != qt6-base ]] || fix_qt_source "$src"
     # Configured afresh with exactly these options; what is built already is kept.
     rm -rf "$prefix" "$work/build/CMakeCache.txt"
     {
