@@ -61,12 +61,20 @@ fetch_source() {
     (cd "$into" && apt-get source -qq "$package=$version" >/dev/null)
 }
 
-# Qt 6.4 builds its DirectWrite font engine only with Direct2D, yet its Windows print
-# engine uses that engine with DirectWrite alone: without Direct2D the print engine
-# keeps to GDI fonts. (Run again on a resumed build; it changes nothing then.)
+# Two spots where Qt 6.4 does not build with features off that the program does not
+# need. It builds its DirectWrite font engine and font database only with Direct2D,
+# yet the Windows print engine and platform plugin use them with DirectWrite alone:
+# without Direct2D both keep to GDI fonts, as with DirectWrite off.
 fix_qt_source() {
-    sed -i 's/^#if QT_CONFIG(directwrite)$/#if QT_CONFIG(directwrite) \&\& QT_CONFIG(direct2d)/' \
-        "$1/src/printsupport/platform/windows/qprintengine_win.cpp"
+    local file
+    for file in printsupport/platform/windows/qprintengine_win.cpp plugins/platforms/windows/qwindowsintegration.cpp; do
+        grep -q 'QT_CONFIG(direct2d)' "$1/src/$file" ||
+            sed -i -E 's/^#if (QT_CONFIG\(directwrite3?\))$/#if \1 \&\& QT_CONFIG(direct2d)/' "$1/src/$file"
+    done
+    # The Vista style includes the input dialog's header even where that dialog is off.
+    file=$1/src/plugins/styles/windowsvista/qwindowsvistastyle_p_p.h
+    grep -q 'QT_CONFIG(inputdialog)' "$file" ||
+        sed -i 's/^#include <qinputdialog.h>$/#if QT_CONFIG(inputdialog)\n&\n#endif/' "$file"
 }
 
 # Builds Debian's source package $2 at version $3 with CMake for Windows in the cache
