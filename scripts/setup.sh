@@ -4,8 +4,9 @@
 #   tests     the test suite: sanitizers and fuzzing (clang), Xvfb, the accessibility
 #             bus, Wayland under a headless compositor, the desktop validators
 #   package   building the Debian package and checking it with lintian
+#   windows   cross-compiling for Windows, its installer, and Wine with Xvfb to test it
 #
-#     bash scripts/setup.sh [program] [tests] [package]
+#     bash scripts/setup.sh [program] [tests] [package] [windows]
 set -euo pipefail
 
 declare -A groups=(
@@ -15,11 +16,14 @@ declare -A groups=(
              python3-pyatspi at-spi2-core dbus-daemon weston
              desktop-file-utils appstream"
     [package]="dpkg-dev file lintian"
+    [windows]="cmake ninja-build ccache perl dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
+               g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 librsvg2-bin icoutils nsis zip
+               wine wine64 xvfb xauth xdotool x11-utils xclip fonts-liberation2"
 )
 
 packages=()
 for group in "${@:-program}"; do
-    [[ -n ${groups[$group]:-} ]] || { echo "setup.sh: unknown group '$group' (program, tests, package)" >&2; exit 2; }
+    [[ -n ${groups[$group]:-} ]] || { echo "setup.sh: unknown group '$group' (program, tests, package, windows)" >&2; exit 2; }
     packages+=(${groups[$group]})
 done
 

@@ -6,6 +6,11 @@
 #include <cstdlib>
 #include <utility>
 
+#include "shell/qtoptions.h"
+#ifdef Q_OS_WIN
+#include "shell/windowsanswer.h"
+#endif
+
 namespace shell {
 namespace {
 
@@ -24,7 +29,10 @@ QString helpText()
                           "\n"
                           "Optionen:\n"
                           "  -h, --help     zeigt diese Hilfe und endet\n"
-                          "  -v, --version  zeigt die Version und endet\n");
+                          "  -v, --version  zeigt die Version und endet\n"
+                          "\n"
+                          "Dazu die Optionen, die jedes Qt-Programm kennt, etwa -platform, -style,\n"
+                          "-reverse und -session.\n");
 }
 
 QString versionText()
@@ -60,7 +68,11 @@ std::optional<EarlyAnswer> answerCommandLine(const QStringList& arguments)
     const QCommandLineOption version(QStringList{QStringLiteral("v"), QStringLiteral("version")});
     parser.addOptions({help, version});
 
-    if (!parser.parse(arguments)) {
+    const OurArguments ours = withoutQtOptions(arguments);
+    if (!ours.lackingValue.isEmpty())
+        return usageError(QStringLiteral("Option ") + quoted(ours.lackingValue) +
+                          QStringLiteral(" braucht einen Wert"));
+    if (!parser.parse(ours.arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty()) return usageError(parser.errorText());
         const QString dashes = unknown.first().size() == 1 ? QStringLiteral("-") : QStringLiteral("--");
@@ -75,10 +87,15 @@ std::optional<EarlyAnswer> answerCommandLine(const QStringList& arguments)
 
 QString missingDisplayMessage(const QProcessEnvironment& environment)
 {
+#ifdef Q_OS_WIN
+    Q_UNUSED(environment) // Windows always has its desktop
+    return {};
+#else
     for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
         if (!environment.value(QString::fromLatin1(name)).isEmpty()) return {};
     return program + QStringLiteral(": braucht eine grafische Sitzung (X11 oder Wayland), "
                                     "aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt\n");
+#endif
 }
 
 QString unopenedDisplayMessage(const QProcessEnvironment& environment)
@@ -103,8 +120,12 @@ std::optional<int> endBeforeStart(int argc, char* argv[])
         if (!missing.isEmpty()) answer = EarlyAnswer{1, {}, missing};
     }
     if (!answer) return std::nullopt;
+#ifdef Q_OS_WIN
+    showAnswerOnWindows(answer->exitStatus, answer->standardOutput, answer->standardError);
+#else
     std::fputs(answer->standardOutput.toLocal8Bit().constData(), stdout);
     std::fputs(answer->standardError.toLocal8Bit().constData(), stderr);
+#endif
     return answer->exitStatus;
 }
 

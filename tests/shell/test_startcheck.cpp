@@ -56,9 +56,25 @@ void TestStartCheck::commandLine_data()
                                    << "funkrechner: unbekannte Option „-x“" + hint;
     QTest::addRow("unknown beside help") << QStringList{"--help", "--bogus"} << false << 2 << ""
                                          << "funkrechner: unbekannte Option „--bogus“" + hint;
-    // Qt's own options are no options of this program either.
-    QTest::addRow("Qt's -platform") << QStringList{"-platform", "xcb"} << false << 2 << ""
-                                    << "funkrechner: unbekannte Option „-p“" + hint;
+    // Qt's own options go to Qt, as in every Qt program.
+    QTest::addRow("Qt's -platform") << QStringList{"-platform", "offscreen"} << true << 0 << ""
+                                    << "";
+    QTest::addRow("Qt's options, both spellings")
+        << QStringList{"--style",  "fusion", "-stylesheet=a.qss", "-reverse",
+                       "-session", "1a2b",   "-qwindowgeometry",  "640x480+0+0"}
+        << true << 0 << ""
+        << "";
+    QTest::addRow("Qt's option beside ours")
+        << QStringList{"-style=fusion", "--version"} << false << 0 << "funkrechner " FUNKRECHNER_VERSION "\n"
+        << "";
+    QTest::addRow("Qt's option without its value") << QStringList{"-reverse", "-platform"} << false << 2 << ""
+                                                   << "funkrechner: Option „-platform“ braucht einen Wert" + hint;
+    QTest::addRow("a value is no option") << QStringList{"-qwindowtitle", "--help"} << true << 0 << ""
+                                          << "";
+    QTest::addRow("not Qt's either") << QStringList{"-platforms", "offscreen"} << false << 2 << ""
+                                     << "funkrechner: unbekannte Option „-p“" + hint;
+    QTest::addRow("Qt's after --") << QStringList{"--", "-reverse"} << false << 2 << ""
+                                   << "funkrechner: unerwartetes Argument „-reverse“" + hint;
     QTest::addRow("a file") << QStringList{"daten.txt"} << false << 2 << ""
                             << "funkrechner: unerwartetes Argument „daten.txt“" + hint;
     QTest::addRow("after --") << QStringList{"--", "--help"} << false << 2 << ""
@@ -87,12 +103,17 @@ void TestStartCheck::missingDisplay_data()
 {
     QTest::addColumn<QStringList>("variables");
     QTest::addColumn<bool>("missing");
-    QTest::addRow("nothing") << QStringList{} << true;
-    QTest::addRow("empty DISPLAY") << QStringList{"DISPLAY="} << true;
+#ifdef Q_OS_WIN
+    const bool unnamed = false; // Windows always has its desktop
+#else
+    const bool unnamed = true;
+#endif
+    QTest::addRow("nothing") << QStringList{} << unnamed;
+    QTest::addRow("empty DISPLAY") << QStringList{"DISPLAY="} << unnamed;
     QTest::addRow("X11") << QStringList{"DISPLAY=:0"} << false;
     QTest::addRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << false;
     QTest::addRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
-    QTest::addRow("unrelated") << QStringList{"HOME=/root", "XDG_SESSION_TYPE=tty"} << true;
+    QTest::addRow("unrelated") << QStringList{"HOME=/root", "XDG_SESSION_TYPE=tty"} << unnamed;
 }
 
 void TestStartCheck::missingDisplay()
@@ -134,6 +155,7 @@ void TestStartCheck::program_data()
         << "";
     QTest::addRow("unknown option") << QStringList{"--bogus"} << QStringList{"QT_QPA_PLATFORM=offscreen"} << 2 << ""
                                     << "funkrechner: unbekannte Option „--bogus“";
+#ifndef Q_OS_WIN
     QTest::addRow("no display") << QStringList{} << QStringList{} << 1 << ""
                                 << "funkrechner: braucht eine grafische Sitzung";
     QTest::addRow("X display not there") << QStringList{} << QStringList{"DISPLAY=:77", "QT_QPA_PLATFORM=xcb"} << 1
@@ -142,6 +164,7 @@ void TestStartCheck::program_data()
     QTest::addRow("Wayland display not there")
         << QStringList{} << QStringList{"WAYLAND_DISPLAY=funkrechner-none", "QT_QPA_PLATFORM=wayland"} << 1 << ""
         << "funkrechner: kann die grafische Sitzung nicht öffnen (WAYLAND_DISPLAY=funkrechner-none";
+#endif
     QTest::addRow("unknown platform") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nirgends"} << 1 << ""
                                       << "funkrechner: kann die grafische Sitzung nicht öffnen";
 }

@@ -1,0 +1,19 @@
+// Qt's own command-line options, which every Qt program accepts and hands to Qt:
+// they are none of ours, and no error either.
+#pragma once
+
+#include <QStringList>
+
+namespace shell {
+
+struct OurArguments {
+    QStringList arguments;
+    QString lackingValue; // a Qt option at the end that needs a value, as given
+};
+
+// The arguments without those that QApplication takes for itself (-platform xcb,
+// -style=fusion, -reverse, -session ID, …). `arguments` starts with the program;
+// "--" ends the options.
+OurArguments withoutQtOptions(const QStringList& arguments);
+
+} // namespace shell
