@@ -59,12 +59,3 @@ foreach(dll libstdc++-6.dll libgcc_s_seh-1.dll libwinpthread-1.dll)
     install(FILES ${path} DESTINATION .)
 endforeach()
 
-# The Verlauf window's plot part, a module loaded at run time, and what it links:
-# the plotting library and Qt's print support. The library's CMake package sets no
-# import definition; without it its static data would be linked by pseudo-relocation.
-if(TARGET funkrechner_plot)
-    target_compile_definitions(funkrechner_plot PRIVATE QCUSTOMPLOT_USE_LIBRARY)
-    install(TARGETS funkrechner_plot LIBRARY DESTINATION . RUNTIME DESTINATION .)
-    install(FILES ${qt_bin}/Qt6PrintSupport.dll DESTINATION .)
-    install(IMPORTED_RUNTIME_ARTIFACTS QCustomPlotQt6::QCustomPlotQt6 RUNTIME DESTINATION . LIBRARY DESTINATION .)
-endif()

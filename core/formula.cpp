@@ -217,7 +217,10 @@ int tenPower(double x)
 {
     if (!(x > 0)) return 0;
     const int k = static_cast<int>(std::lround(std::log10(x)));
-    return (std::abs(k) >= 3 && std::pow(10.0, k) == x) ? k : 0;
+    // Within a few units in the last place: not every C library's pow(10, k) is the
+    // double nearest to 10^k.
+    const double tolerance = 4 * std::numeric_limits<double>::epsilon() * x;
+    return (std::abs(k) >= 3 && std::abs(std::pow(10.0, k) - x) <= tolerance) ? k : 0;
 }
 
 std::string minusSign(std::string s)

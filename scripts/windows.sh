@@ -228,6 +228,9 @@ wine_prefix() {
 test_windows() {
     wine_environment
     wine_prefix
+    # Qt's German texts where the tests' Qt looks for them; the shipped program has
+    # them beside it (qt.conf).
+    install -D -m 644 /usr/share/qt6/translations/qtbase_de.qm "$qt_prefix/translations/qtbase_de.qm"
     local started=$SECONDS
     # A display for the tests on Windows' own platform and for the program itself.
     (cd "$root" && xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --preset windows)

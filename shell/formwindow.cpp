@@ -18,16 +18,6 @@ bool resolve(core::Choice choice, bool automatic)
     return choice == core::Choice::Auto ? automatic : choice == core::Choice::Yes;
 }
 
-// Tahoma is missing on Linux desktops, and fontconfig's stand-in, DejaVu Sans, is
-// a third wider and heavier than the other bold labels. Arial's metric twin, which
-// the labels use already, keeps such a label in line with them.
-void substituteMissingFonts()
-{
-    static const bool done =
-        (QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")), true);
-    Q_UNUSED(done);
-}
-
 QFont fontFor(const core::Font& spec, QFont font)
 {
     substituteMissingFonts();

@@ -146,8 +146,12 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
     if (type == QtFatalMsg) {
         // Qt found no display it could open and is about to abort.
         const QString line = unopenedDisplayMessage(QProcessEnvironment::systemEnvironment());
+#ifdef Q_OS_WIN
+        writeErrorOnWindows(line);
+#else
         std::fputs(line.toLocal8Bit().constData(), stderr);
         std::fflush(stderr);
+#endif
         std::_Exit(1);
     }
     held.append({type, context.file, context.function, context.category, context.line, text});

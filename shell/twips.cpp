@@ -20,8 +20,22 @@ QColor toQColor(const core::Colour& colour)
     return toQColor(colour.rgb);
 }
 
+void substituteMissingFonts()
+{
+    // Tahoma is missing on Linux desktops, and fontconfig's stand-in, DejaVu Sans, is
+    // a third wider and heavier than the other bold labels. Arial's metric twin
+    // keeps such a label in line with them. Where Arial itself is missing (Qt's
+    // offscreen platform on Windows reads one font folder, without aliases), the
+    // twin stands in for it too; Windows and fontconfig find Arial first.
+    static const bool done = (QFont::insertSubstitution(QStringLiteral("Tahoma"), QStringLiteral("Liberation Sans")),
+                              QFont::insertSubstitution(QStringLiteral("Arial"), QStringLiteral("Liberation Sans")),
+                              true);
+    Q_UNUSED(done);
+}
+
 QFont windowFont(double pointSize)
 {
+    substituteMissingFonts();
     QFont font(QStringLiteral("Arial"));
     font.setStyleHint(QFont::SansSerif);
     font.setPointSizeF(pointSize);

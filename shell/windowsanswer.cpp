@@ -39,6 +39,11 @@ bool writeToParentConsole(const QString& out, const QString& err)
 
 } // namespace
 
+void writeErrorOnWindows(const QString& standardError)
+{
+    if (!writeToStandardStreams({}, standardError)) writeToParentConsole({}, standardError);
+}
+
 void showAnswerOnWindows(int exitStatus, const QString& standardOutput, const QString& standardError)
 {
     if (writeToStandardStreams(standardOutput, standardError)) return;

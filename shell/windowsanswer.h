@@ -11,4 +11,8 @@ namespace shell {
 // started from Explorer or a shortcut, in a small message window.
 void showAnswerOnWindows(int exitStatus, const QString& standardOutput, const QString& standardError);
 
+// The same for an error when Qt could not start: standard error or the console, no
+// message window (Qt has shown its own).
+void writeErrorOnWindows(const QString& standardError);
+
 } // namespace shell

@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
 # The Windows program as shipped, under Wine on its own X display (Xvfb), driven as
-# a user drives it, with the keyboard: the main window appears under its German
-# title; Alt+A opens "Auswahl", R its entry "Resonanzfrequenz", the worked example is
-# typed in and computed with Enter; then Alt+B, "Beenden", must end the program by
-# itself with status 0. (What the fields show is read by test_shell on Windows' own
-# platform; under Wine nothing outside the program can read a Qt field.)
+# a user drives it: the main window appears under its German title; Alt+A opens
+# "Auswahl" and Enter its entry "Resonanzfrequenz"; the worked example is typed in
+# and computed with Enter, and the result field's text, copied, must be " .159";
+# then Alt+B, "Beenden", must end the program by itself with status 0.
 #
 #     run_wine_program.sh PROGRAM.exe
 set -euo pipefail
@@ -46,19 +45,29 @@ echo "main window: $title"
 timeout 10 xdotool windowfocus "$main" || fail "the main window took no focus"
 sleep 1 # the start banner opens at the first activation
 
+# The menu opens on its first entry, "Resonanzfrequenz" (three entries share the R).
 xdotool key --clearmodifiers alt+a
 sleep 0.5
-xdotool key r
+xdotool key Return
 sleep 1
 echo "menu: Auswahl, Resonanzfrequenz"
-# The cursor stands in the first field, "Induktivität [uH] :".
+# The cursor stands in the first field, "Induktivität [uH] :"; Enter computes.
 xdotool type --delay 50 "10"
 xdotool key Tab
 xdotool type --delay 50 "100"
 xdotool key Return
 sleep 1
 xdotool search --onlyvisible --name "^$title\$" >/dev/null || fail "the main window went away while computing"
-echo "worked example typed and computed"
+# The result field "Frequenz [MHz] :" takes the focus by click only. The window opens
+# at the top left of the desktop, and its layout is fixed at Wine's 96 dpi: the
+# field's middle lies 169, 123 pixels from the main window's corner. Its text, copied,
+# comes through the clipboard that Wine shares with the X display.
+xdotool mousemove --window "$main" 169 123 click 1
+sleep 0.3
+xdotool key ctrl+a ctrl+c
+wait_for xclip -o -selection clipboard || fail "nothing was copied from the result field"
+[[ $found == " .159" ]] || fail "the result field shows '$found', not ' .159'"
+echo "worked example computed: Frequenz [MHz] :$found"
 
 xdotool key --clearmodifiers alt+b
 for _ in $(seq 100); do

@@ -164,9 +164,10 @@ void TestStartCheck::program_data()
     QTest::addRow("Wayland display not there")
         << QStringList{} << QStringList{"WAYLAND_DISPLAY=funkrechner-none", "QT_QPA_PLATFORM=wayland"} << 1 << ""
         << "funkrechner: kann die grafische Sitzung nicht öffnen (WAYLAND_DISPLAY=funkrechner-none";
-#endif
+    // On Windows, Qt first shows a message window of its own that waits for a click.
     QTest::addRow("unknown platform") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nirgends"} << 1 << ""
                                       << "funkrechner: kann die grafische Sitzung nicht öffnen";
+#endif
 }
 
 // The built program, started as a user in a terminal starts it: no window may open,
@@ -193,8 +194,9 @@ void TestStartCheck::program()
     program.setProcessEnvironment(environment);
     program.start(FUNKRECHNER_BINARY, arguments);
     QVERIFY(program.waitForFinished(30000));
-    const QString out = QString::fromLocal8Bit(program.readAllStandardOutput());
-    const QString err = QString::fromLocal8Bit(program.readAllStandardError());
+    // UTF-8 on both systems, where it goes to a pipe.
+    const QString out = QString::fromUtf8(program.readAllStandardOutput());
+    const QString err = QString::fromUtf8(program.readAllStandardError());
     QCOMPARE(program.exitStatus(), QProcess::NormalExit); // not Qt's abort
     QCOMPARE(program.exitCode(), status);
     QVERIFY2(beginsWith(out, standardOutputStart), qPrintable(out));
