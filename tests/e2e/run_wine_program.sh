@@ -17,6 +17,10 @@ program=""
 trap '[[ -n $program ]] && kill "$program" 2>/dev/null; stop_display; rm -rf "$work"' EXIT
 start_display x11
 unset QT_QPA_PLATFORM # Qt's own Windows platform, on Wine's X11 driver
+# A Wine session still running (an installer just now) keeps the display it started
+# on, and with it the clipboard: the program gets a session of its own on this one.
+wineserver --kill 2>/dev/null || true
+wineserver --wait
 
 fail() {
     echo "$1"
