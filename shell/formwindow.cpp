@@ -18,9 +18,10 @@ bool resolve(core::Choice choice, bool automatic)
     return choice == core::Choice::Auto ? automatic : choice == core::Choice::Yes;
 }
 
+// The base font comes from windowFont(), which has installed the stand-ins for
+// missing fonts.
 QFont fontFor(const core::Font& spec, QFont font)
 {
-    substituteMissingFonts();
     if (!spec.family.empty()) font.setFamily(qs(spec.family));
     if (spec.pointSize > 0) font.setPointSizeF(spec.pointSize);
     font.setBold(spec.bold);

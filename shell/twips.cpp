@@ -20,6 +20,8 @@ QColor toQColor(const core::Colour& colour)
     return toQColor(colour.rgb);
 }
 
+namespace {
+
 void substituteMissingFonts()
 {
     // Tahoma is missing on Linux desktops, and fontconfig's stand-in, DejaVu Sans, is
@@ -32,6 +34,8 @@ void substituteMissingFonts()
                               true);
     Q_UNUSED(done);
 }
+
+} // namespace
 
 QFont windowFont(double pointSize)
 {

@@ -43,8 +43,6 @@ QColor toQColor(const core::Rgb& rgb);
 // Arial's metrics (Liberation Sans on Debian) keep every label inside its column.
 inline constexpr double kWindowFontPoints = 8.25;
 QFont windowFont(double pointSize = kWindowFontPoints);
-// Stand-ins for the fonts the windows name, where a system lacks them.
-void substituteMissingFonts();
 
 // Texts and lines on every background the program fixes. Never the theme's text
 // colour: a dark theme's light text would vanish on the light backgrounds.
