@@ -17,12 +17,12 @@
 #include <QTest>
 #include <cstdio>
 
-#include "shell/appicon.h"
-#include "shell/formwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/translations.h"
-#include "shell/verlaufwindow.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/explorers/verlaufwindow.h"
+#include "shell/startup/appicon.h"
+#include "shell/startup/translations.h"
+#include "shell/toolkit/formwindow.h"
 #include "tests/support/darkpalette.h"
 
 namespace {

@@ -15,9 +15,9 @@
 #include <malloc.h>
 #include <unistd.h>
 
-#include "shell/formwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/formwindow.h"
 
 namespace {
 
@@ -69,8 +69,7 @@ int round(shell::MainWindow& window, int& copies)
     copies = window.reg().copies();
 
     QAction* desktop = window.findChild<QAction*>(QStringLiteral("desktop"));
-    for (int press = 0; press < 100 && (!window.area()->subWindowList().isEmpty() || window.reg().copies());
-         ++press) {
+    for (int press = 0; press < 100 && (!window.area()->subWindowList().isEmpty() || window.reg().copies()); ++press) {
         desktop->trigger();
         settle();
     }

@@ -15,8 +15,8 @@
 
 #include "calculators/registry.h"
 #include "core/sweep.h"
-#include "shell/formwindow.h"
-#include "shell/verlaufwindow.h"
+#include "shell/explorers/verlaufwindow.h"
+#include "shell/toolkit/formwindow.h"
 
 namespace {
 

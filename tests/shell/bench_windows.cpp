@@ -6,8 +6,8 @@
 #include <QMdiSubWindow>
 #include <QtTest>
 
-#include "shell/mainwindow.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
 
 using shell::MainWindow;
 

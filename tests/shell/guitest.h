@@ -6,10 +6,10 @@
 #include <QPushButton>
 #include <QtTest>
 
-#include "shell/formwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/placement.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/placement.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/formwindow.h"
 
 namespace guitest {
 

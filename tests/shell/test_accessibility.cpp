@@ -10,9 +10,9 @@
 #include <QtTest>
 
 #include "calculators/registry.h"
-#include "shell/mainwindow.h"
-#include "shell/shapecanvas.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/shapecanvas.h"
 
 using shell::MainWindow;
 

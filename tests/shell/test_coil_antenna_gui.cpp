@@ -9,11 +9,11 @@
 #include <QtTest>
 
 #include "guitest.h"
-#include "shell/formwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/shapecanvas.h"
-#include "shell/twips.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/formwindow.h"
+#include "shell/toolkit/shapecanvas.h"
+#include "shell/toolkit/twips.h"
 
 using shell::FormWindow;
 using shell::MainWindow;

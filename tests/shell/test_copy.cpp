@@ -10,10 +10,10 @@
 #include <functional>
 
 #include "guitest.h"
-#include "shell/formwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/twips.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/formwindow.h"
+#include "shell/toolkit/twips.h"
 
 using shell::FormWindow;
 using shell::MainWindow;
@@ -80,7 +80,6 @@ private:
     // Presses "Kopie" in the active window and returns the copy, which is then active.
     QMdiSubWindow* pressKopie();
     QStringList visibleKopies() const;
-
 };
 
 QMdiSubWindow* TestCopy::pressKopie()

@@ -10,10 +10,10 @@
 #include <QtTest>
 
 #include "guitest.h"
-#include "shell/formwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/placement.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/placement.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/formwindow.h"
 
 using guitest::formOf;
 using shell::FormWindow;

@@ -8,7 +8,7 @@
 
 #include "calculators/registry.h"
 #include "guitest.h"
-#include "shell/formelwindow.h"
+#include "shell/explorers/formelwindow.h"
 
 using guitest::press;
 using guitest::read;

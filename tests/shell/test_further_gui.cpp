@@ -9,15 +9,15 @@
 #include <QtTest>
 
 #include "guitest.h"
-#include "shell/formwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/shapecanvas.h"
-#include "shell/twips.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/formwindow.h"
+#include "shell/toolkit/shapecanvas.h"
+#include "shell/toolkit/twips.h"
 
+using guitest::formOf;
 using shell::FormWindow;
 using shell::MainWindow;
-using guitest::formOf;
 
 namespace {
 
@@ -82,8 +82,8 @@ FormWindow* TestFurtherGui::open(const QString& entry)
 void TestFurtherGui::labelsShowTheirWholeText_data()
 {
     QTest::addColumn<QString>("entry");
-    for (const char* entry : {"platkond", "spanverst", "leistver", "ntrafo", "weiche12", "weiche18", "RCglied",
-                              "RCglied2"})
+    for (const char* entry :
+         {"platkond", "spanverst", "leistver", "ntrafo", "weiche12", "weiche18", "RCglied", "RCglied2"})
         QTest::addRow("%s", entry) << entry;
 }
 

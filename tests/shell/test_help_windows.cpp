@@ -10,15 +10,15 @@
 #include <QtTest>
 #include <cmath>
 
-#include "shell/authorwindow.h"
-#include "shell/examplewindow.h"
-#include "shell/instructions.h"
 #include "guitest.h"
-#include "shell/mainwindow.h"
-#include "shell/placement.h"
-#include "shell/printsurface.h"
-#include "shell/twips.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/placement.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/help/authorwindow.h"
+#include "shell/help/examplewindow.h"
+#include "shell/help/instructions.h"
+#include "shell/toolkit/printsurface.h"
+#include "shell/toolkit/twips.h"
 
 using shell::MainWindow;
 

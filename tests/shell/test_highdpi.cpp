@@ -6,10 +6,10 @@
 #include <cmath>
 
 #include "guitest.h"
-#include "shell/mainwindow.h"
-#include "shell/shapecanvas.h"
-#include "shell/twips.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/shapecanvas.h"
+#include "shell/toolkit/twips.h"
 
 using shell::MainWindow;
 using shell::toPixels;
@@ -46,8 +46,7 @@ void TestHighDpi::twipsGeometry()
         for (QMdiSubWindow* sub : window.area()->subWindowList()) {
             shell::ChildForm* form = shell::WindowManager::content(sub);
             if (!form || window.windows().defaultInstance(form->kind()) != sub) continue; // copies follow their source
-            const shell::Placement place =
-                guitest::placementOf(form->kind(), window.reg(), MainWindow::screenTwips());
+            const shell::Placement place = guitest::placementOf(form->kind(), window.reg(), MainWindow::screenTwips());
             const core::TwipsRect outer = shell::WindowManager::outerTwips(sub);
             const QString where = form->kind() + " after " + entry->objectName() + ": ";
             if (place.outer && sub->size() != toPixels(*place.outer))

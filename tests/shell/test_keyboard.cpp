@@ -5,9 +5,9 @@
 #include <QtTest>
 
 #include "calculators/registry.h"
-#include "shell/formwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/formwindow.h"
 
 using shell::MainWindow;
 
@@ -87,14 +87,14 @@ void TestKeyboard::keypadDecimalKeyTypesAPoint_data()
     QTest::addColumn<Qt::KeyboardModifiers>("modifiers");
     QTest::addColumn<QString>("shown");
     // A German keypad's decimal key sends ",", an English one ".": both type a point.
-    QTest::newRow("German keypad, input") << "Form1" << 1 << Qt::Key_Comma
-                                          << Qt::KeyboardModifiers(Qt::KeypadModifier) << "1.5";
-    QTest::newRow("English keypad, input") << "Form1" << 1 << Qt::Key_Period
-                                           << Qt::KeyboardModifiers(Qt::KeypadModifier) << "1.5";
-    QTest::newRow("German keypad, result field") << "Form1" << 3 << Qt::Key_Comma
-                                                 << Qt::KeyboardModifiers(Qt::KeypadModifier) << "1.5";
-    QTest::newRow("German keypad, transformer") << "Form16" << 18 << Qt::Key_Comma
-                                                << Qt::KeyboardModifiers(Qt::KeypadModifier) << "1.5";
+    QTest::newRow("German keypad, input")
+        << "Form1" << 1 << Qt::Key_Comma << Qt::KeyboardModifiers(Qt::KeypadModifier) << "1.5";
+    QTest::newRow("English keypad, input")
+        << "Form1" << 1 << Qt::Key_Period << Qt::KeyboardModifiers(Qt::KeypadModifier) << "1.5";
+    QTest::newRow("German keypad, result field")
+        << "Form1" << 3 << Qt::Key_Comma << Qt::KeyboardModifiers(Qt::KeypadModifier) << "1.5";
+    QTest::newRow("German keypad, transformer")
+        << "Form16" << 18 << Qt::Key_Comma << Qt::KeyboardModifiers(Qt::KeypadModifier) << "1.5";
     // The main keyboard's comma is a comma: the program's numbers stop there.
     QTest::newRow("main keyboard comma") << "Form1" << 1 << Qt::Key_Comma << Qt::KeyboardModifiers() << "1,5";
 }

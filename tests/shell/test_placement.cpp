@@ -6,12 +6,12 @@
 #include <QtTest>
 
 #include "core/numberrules.h"
-#include "shell/formwindow.h"
 #include "guitest.h"
-#include "shell/mainwindow.h"
-#include "shell/placement.h"
-#include "shell/twips.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/placement.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/formwindow.h"
+#include "shell/toolkit/twips.h"
 
 using shell::MainWindow;
 using shell::WindowManager;
@@ -20,7 +20,10 @@ namespace {
 
 constexpr int kHalfPixel = shell::kTwipsPerPixel / 2; // twips are kept on whole pixels
 
-bool near(int actual, int expected) { return std::abs(actual - expected) <= kHalfPixel; }
+bool near(int actual, int expected)
+{
+    return std::abs(actual - expected) <= kHalfPixel;
+}
 
 } // namespace
 
@@ -45,7 +48,6 @@ private:
     int openCopies() const;
     QList<QMdiSubWindow*> openWindows() const;
     void makeCopies(const QString& kind, int count);
-
 };
 
 QList<QMdiSubWindow*> TestPlacement::openWindows() const
@@ -96,8 +98,8 @@ void TestPlacement::placementTable_data()
     }
     QTest::addRow("Form5 antenna group") << "Form5" << 0 << 1 << true << 3200 << 2400 << 3500 << 4000;
     QTest::addRow("Form5 resonance group") << "Form5" << 1 << 0 << true << 3200 << 2400 << 3500 << 4940;
-    QTest::addRow("Form5 both flags: the second test wins") << "Form5" << 1 << 1 << true << 3200 << 2400 << 3500
-                                                             << 4940;
+    QTest::addRow("Form5 both flags: the second test wins")
+        << "Form5" << 1 << 1 << true << 3200 << 2400 << 3500 << 4940;
     QTest::addRow("Form5 without group") << "Form5" << 0 << 0 << false << 0 << 0 << 0 << 0;
     for (int svar : {0, 1}) {
         QTest::addRow("Form9 svar %d", svar) << "Form9" << svar << 0 << true << 3200 << 3200 << 20 << 600;
@@ -105,8 +107,8 @@ void TestPlacement::placementTable_data()
         QTest::addRow("Form11 svar %d", svar) << "Form11" << svar << 0 << true << 3200 << 4950 << 6950 << 1200;
         QTest::addRow("Form16 svar %d", svar) << "Form16" << svar << 0 << true << 6100 << 4800 << 200 << 100;
     }
-    for (const char* kind : {"Form8", "Form12", "Form13", "Form14", "Form15", "Form21", "Form22", "Form23",
-                             "Form24", "Form25", "Form26", "Form27"})
+    for (const char* kind : {"Form8", "Form12", "Form13", "Form14", "Form15", "Form21", "Form22", "Form23", "Form24",
+                             "Form25", "Form26", "Form27"})
         QTest::addRow("%s never placed", kind) << kind << 1 << 1 << false << 0 << 0 << 0 << 0;
 }
 
@@ -154,7 +156,7 @@ void TestPlacement::resonanceGroup()
     const struct {
         const char* kind;
         int left, top;
-    } grid[] = {{"Form1", 50, 70},     {"Form7", 3500, 70},   {"Form3", 50, 2510}, {"Form6", 3500, 2510},
+    } grid[] = {{"Form1", 50, 70},     {"Form7", 3500, 70}, {"Form3", 50, 2510},  {"Form6", 3500, 2510},
                 {"Form2", 6900, 2510}, {"Form4", 50, 4940}, {"Form5", 3500, 4940}};
     QCOMPARE(openWindows().size(), 7);
     QRect united;
@@ -172,8 +174,7 @@ void TestPlacement::resonanceGroup()
     QCOMPARE(window_->windows().activeChild(), window_->windows().defaultInstance("Form1"));
     QCOMPARE(window_->reg().svarmodus, 1);
     // The group windows open empty.
-    QCOMPARE(window_->windows().defaultInstance("Form1")->widget()->findChild<QLineEdit*>("Text1")->text(),
-             QString());
+    QCOMPARE(window_->windows().defaultInstance("Form1")->widget()->findChild<QLineEdit*>("Text1")->text(), QString());
 }
 
 void TestPlacement::antennaGroup()
@@ -212,9 +213,12 @@ void TestPlacement::alwaysPlacedWithoutGroup_data()
     QTest::addColumn<int>("top");
     QTest::addColumn<int>("width");
     QTest::addColumn<int>("height");
-    QTest::addRow("Form9") << "lverlaeng" << "Form9" << 20 << 600 << 3200 << 3200;
-    QTest::addRow("Form10") << "elverlae" << "Form10" << 3500 << 600 << 3200 << 3200;
-    QTest::addRow("Form16") << "ntrafo" << "Form16" << 200 << 100 << 6100 << 4800;
+    QTest::addRow("Form9") << "lverlaeng"
+                           << "Form9" << 20 << 600 << 3200 << 3200;
+    QTest::addRow("Form10") << "elverlae"
+                            << "Form10" << 3500 << 600 << 3200 << 3200;
+    QTest::addRow("Form16") << "ntrafo"
+                            << "Form16" << 200 << 100 << 6100 << 4800;
 }
 
 void TestPlacement::alwaysPlacedWithoutGroup()
@@ -266,16 +270,18 @@ void TestPlacement::clearing_data()
     QTest::addRow("no copies") << QStringList{} << 0;
     QTest::addRow("five copies") << QStringList{"Form12:3", "Form13:2"} << 0;
     QTest::addRow("twelve of four kinds") << QStringList{"Form25:3", "Form21:3", "Form22:3", "Form13:3"} << 0;
-    QTest::addRow("fourteen of all kinds") << QStringList{"Form12:3", "Form13:3", "Form21:3", "Form22:3", "Form25:2"}
-                                           << 2;
+    QTest::addRow("fourteen of all kinds")
+        << QStringList{"Form12:3", "Form13:3", "Form21:3", "Form22:3", "Form25:2"} << 2;
 }
 
 void TestPlacement::clearing()
 {
     QFETCH(QStringList, copies);
     QFETCH(int, left);
-    for (const char* kind : {"Form1", "Form7", "Form6"}) window_->windows().show(kind);
-    for (const QString& spec : copies) makeCopies(spec.section(':', 0, 0), spec.section(':', 1).toInt());
+    for (const char* kind : {"Form1", "Form7", "Form6"})
+        window_->windows().show(kind);
+    for (const QString& spec : copies)
+        makeCopies(spec.section(':', 0, 0), spec.section(':', 1).toInt());
     QCOMPARE(window_->reg().copies(), openCopies());
 
     window_->windows().clearDesktop();

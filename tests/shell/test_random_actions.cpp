@@ -21,9 +21,9 @@
 #include <map>
 
 #include "guitest.h"
-#include "shell/formwindow.h"
-#include "shell/mainwindow.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/toolkit/formwindow.h"
 #include "tests/support/shownumber.h"
 
 using shell::FormWindow;

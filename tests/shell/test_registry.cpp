@@ -8,10 +8,10 @@
 #include "calculators/registry.h"
 #include "core/numberrules.h"
 #include "guitest.h"
-#include "shell/sweepmodel.h"
-#include "shell/twips.h"
-#include "shell/verlaufwindow.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/explorers/sweepmodel.h"
+#include "shell/explorers/verlaufwindow.h"
+#include "shell/toolkit/twips.h"
 
 using calculators::WindowKind;
 using core::Frame;

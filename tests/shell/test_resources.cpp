@@ -6,9 +6,9 @@
 #include <QtTest>
 
 #include "guitest.h"
-#include "shell/appicon.h"
-#include "shell/mainwindow.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/startup/appicon.h"
 
 class TestResources : public QObject {
     Q_OBJECT

@@ -5,7 +5,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
-#include "shell/startcheck.h"
+#include "shell/startup/startcheck.h"
 
 namespace {
 

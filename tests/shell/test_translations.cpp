@@ -5,7 +5,7 @@
 #include <QMenu>
 #include <QtTest>
 
-#include "shell/translations.h"
+#include "shell/startup/translations.h"
 
 namespace {
 

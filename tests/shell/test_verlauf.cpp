@@ -14,11 +14,11 @@
 
 #include "calculators/registry.h"
 #include "guitest.h"
-#include "shell/formwindow.h"
-#include "shell/sweepcurve.h"
-#include "shell/sweepmodel.h"
-#include "shell/sweepplot.h"
-#include "shell/verlaufwindow.h"
+#include "shell/explorers/sweepcurve.h"
+#include "shell/explorers/sweepmodel.h"
+#include "shell/explorers/sweepplot.h"
+#include "shell/explorers/verlaufwindow.h"
+#include "shell/toolkit/formwindow.h"
 
 using shell::FormWindow;
 using shell::VerlaufWindow;

@@ -6,12 +6,12 @@
 #include <QRegularExpression>
 #include <QtTest>
 
-#include "shell/examplewindow.h"
-#include "shell/formwindow.h"
 #include "guitest.h"
-#include "shell/mainwindow.h"
-#include "shell/printsurface.h"
-#include "shell/windowmanager.h"
+#include "shell/desktop/mainwindow.h"
+#include "shell/desktop/windowmanager.h"
+#include "shell/help/examplewindow.h"
+#include "shell/toolkit/formwindow.h"
+#include "shell/toolkit/printsurface.h"
 
 using shell::FormWindow;
 

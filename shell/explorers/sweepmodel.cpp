@@ -1,0 +1,70 @@
+#include "shell/explorers/sweepmodel.h"
+
+namespace shell {
+
+void SweepModel::setTable(core::SweepTable table, QStringList headers)
+{
+    beginResetModel();
+    table_ = std::move(table);
+    headers_ = std::move(headers);
+    endResetModel();
+}
+
+int SweepModel::rowCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(table_.rows.size());
+}
+
+int SweepModel::columnCount(const QModelIndex& parent) const
+{
+    return parent.isValid() ? 0 : int(headers_.size());
+}
+
+const std::string& SweepModel::text(int row, int column) const
+{
+    static const std::string none;
+    const core::SweepRow& r = table_.rows[std::size_t(row)];
+    if (column == 0) return r.input;
+    return std::size_t(column) <= r.results.size() ? r.results[std::size_t(column - 1)].text : none;
+}
+
+QVariant SweepModel::data(const QModelIndex& index, int role) const
+{
+    if (!index.isValid() || index.row() >= rowCount() || index.column() >= columnCount()) return {};
+    switch (role) {
+    case Qt::DisplayRole:
+        return QString::fromStdString(text(index.row(), index.column()));
+    case Qt::AccessibleTextRole: {
+        const QString shown = QString::fromStdString(text(index.row(), index.column())).trimmed();
+        return shown.isEmpty() ? QStringLiteral("kein Ergebnis") : shown;
+    }
+    case Qt::TextAlignmentRole: // as the window's fields show them
+        return int(Qt::AlignLeft | Qt::AlignVCenter);
+    default:
+        return {};
+    }
+}
+
+QVariant SweepModel::headerData(int section, Qt::Orientation orientation, int role) const
+{
+    if (orientation == Qt::Horizontal && (role == Qt::DisplayRole || role == Qt::AccessibleTextRole) && section >= 0 &&
+        section < headers_.size())
+        return headers_[section];
+    return QAbstractTableModel::headerData(section, orientation, role);
+}
+
+QString SweepModel::toTabSeparated() const
+{
+    QString tsv = headers_.join(QLatin1Char('\t')) + QLatin1Char('\n');
+    tsv.reserve(tsv.size() + qsizetype(table_.rows.size()) * 16 * headers_.size());
+    for (int row = 0; row < rowCount(); ++row) {
+        for (int column = 0; column < columnCount(); ++column) {
+            if (column > 0) tsv += QLatin1Char('\t');
+            tsv += QString::fromStdString(text(row, column)).trimmed();
+        }
+        tsv += QLatin1Char('\n');
+    }
+    return tsv;
+}
+
+} // namespace shell

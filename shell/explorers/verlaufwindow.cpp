@@ -1,0 +1,289 @@
+#include "shell/explorers/verlaufwindow.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QButtonGroup>
+#include <QClipboard>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRadioButton>
+#include <QSplitter>
+#include <QTableView>
+
+#include "core/numberrules.h"
+#include "shell/explorers/plotloader.h"
+#include "shell/explorers/sweepcurve.h"
+#include "shell/explorers/sweepmodel.h"
+#include "shell/toolkit/keypad.h"
+#include "shell/toolkit/twips.h"
+
+namespace shell {
+namespace {
+
+QString labelOf(const core::FormDescription& form, int text)
+{
+    for (const core::FieldSpec& field : form.fields)
+        if (field.text == text) return qs(field.label).trimmed();
+    return QStringLiteral("Text%1").arg(text);
+}
+
+QString shown(double value)
+{
+    return QString::fromStdString(core::displayNumber(value)).trimmed();
+}
+
+QLineEdit* numberField(const QString& name, const QString& text, QWidget* parent)
+{
+    auto* edit = new QLineEdit(text, parent);
+    edit->setObjectName(name);
+    edit->setAccessibleName(name);
+    KeypadDecimalPoint::install(edit);
+    return edit;
+}
+
+} // namespace
+
+VerlaufWindow::VerlaufWindow(const core::FormDescription& own, FormWindow& calculator, QWidget* parent)
+    : ChildForm(own, parent), calculator_(&calculator), inputs_(core::sweepableInputs(calculator.description())),
+      results_(core::resultFields(calculator.description()))
+{
+    setWindowTitle(qs(own.caption) + QStringLiteral(" – ") + qs(calculator.description().caption).trimmed());
+    // Unlike the calculators, this window is resizable; its design size is where it starts.
+    setMinimumSize(520, 360);
+    setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    resize(toPixels(own.client).expandedTo(minimumSize()));
+
+    pending_.setSingleShot(true);
+    pending_.setInterval(0);
+    connect(&pending_, &QTimer::timeout, this, &VerlaufWindow::recompute);
+    build();
+    connect(&calculator, &FormWindow::computed, this, &VerlaufWindow::schedule);
+    chooseInput();
+    recompute();
+}
+
+void VerlaufWindow::build()
+{
+    const core::FormDescription& form = calculator_->description();
+
+    input_ = new QComboBox(this);
+    input_->setObjectName(QStringLiteral("eingabe"));
+    input_->setAccessibleName(QStringLiteral("Eingabe"));
+    for (const int text : inputs_)
+        input_->addItem(labelOf(form, text));
+    from_ = numberField(QStringLiteral("von"), {}, this);
+    to_ = numberField(QStringLiteral("bis"), {}, this);
+    steps_ = numberField(QStringLiteral("Schritte"), QStringLiteral("100"), this);
+    linear_ = new QRadioButton(QStringLiteral("linear"), this);
+    logarithmic_ = new QRadioButton(QStringLiteral("logarithmisch"), this);
+    logarithmic_->setChecked(true);
+    linear_->setObjectName(QStringLiteral("linear"));
+    logarithmic_->setObjectName(QStringLiteral("logarithmisch"));
+    auto* scale = new QButtonGroup(this);
+    scale->addButton(linear_);
+    scale->addButton(logarithmic_);
+    result_ = new QComboBox(this);
+    result_->setObjectName(QStringLiteral("ergebnis"));
+    result_->setAccessibleName(QStringLiteral("Ergebnis im Diagramm"));
+    for (const int text : results_)
+        result_->addItem(labelOf(form, text));
+
+    auto* range = new QHBoxLayout;
+    auto addLabelled = [this, range](const QString& caption, QWidget* field) {
+        auto* label = new QLabel(caption, this);
+        label->setBuddy(field);
+        range->addWidget(label);
+        range->addWidget(field, 1);
+    };
+    addLabelled(QStringLiteral("von"), from_);
+    addLabelled(QStringLiteral("bis"), to_);
+    addLabelled(QStringLiteral("Schritte"), steps_);
+    range->addWidget(linear_);
+    range->addWidget(logarithmic_);
+
+    auto* fields = new QFormLayout;
+    fields->addRow(QStringLiteral("Eingabe"), input_);
+    fields->addRow(QStringLiteral("Bereich"), range);
+    fields->addRow(QStringLiteral("Diagramm"), result_);
+
+    message_ = new QLabel(this);
+    message_->setObjectName(QStringLiteral("meldung"));
+    message_->setWordWrap(true);
+    message_->hide();
+
+    model_ = new SweepModel(this);
+    table_ = new QTableView;
+    table_->setObjectName(QStringLiteral("tabelle"));
+    table_->setAccessibleName(QStringLiteral("Tabelle"));
+    table_->setModel(model_);
+    table_->setWordWrap(false);
+    // Every row the same height, so a long table is laid out without measuring rows.
+    table_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    table_->verticalHeader()->setDefaultSectionSize(table_->fontMetrics().height() + 6);
+    table_->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+    table_->horizontalHeader()->setStretchLastSection(true);
+
+    auto* copy = new QAction(QStringLiteral("Tabelle kopieren"), this);
+    copy->setShortcut(QKeySequence::Copy);
+    copy->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    connect(copy, &QAction::triggered, this, &VerlaufWindow::copyTable);
+    addAction(copy);
+    table_->addAction(copy);
+    table_->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // The corner button selects the whole table; it has no caption to be read.
+    if (auto* corner = table_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(QStringLiteral("Alles auswählen"));
+
+    resultsArea_ = new QSplitter(Qt::Horizontal, this);
+    resultsArea_->setChildrenCollapsible(false);
+    resultsArea_->addWidget(table_);
+    auto* plotSide = new QWidget;
+    auto* plotLayout = new QVBoxLayout(plotSide);
+    plotLayout->setContentsMargins(0, 0, 0, 0);
+    plot_ = createSweepPlot(plotSide);
+    if (plot_) {
+        plotLayout->addWidget(plot_->widget(), 1);
+        plot_->setReadOff([this](int row) { showReadOff(row); });
+    } else {
+        auto* missing =
+            new QLabel(QStringLiteral("Kein Diagramm: das Diagramm-Modul ließ sich nicht laden."), plotSide);
+        missing->setObjectName(QStringLiteral("ohneDiagramm"));
+        missing->setWordWrap(true);
+        plotLayout->addWidget(missing, 1, Qt::AlignCenter);
+    }
+    readOff_ = new QLabel(plotSide);
+    readOff_->setObjectName(QStringLiteral("ablesung"));
+    readOff_->setMinimumHeight(readOff_->fontMetrics().height());
+    plotLayout->addWidget(readOff_);
+    resultsArea_->addWidget(plotSide);
+    resultsArea_->setStretchFactor(0, 2);
+    resultsArea_->setStretchFactor(1, 3);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(fields);
+    layout->addWidget(message_);
+    layout->addWidget(resultsArea_, 1);
+
+    connect(input_, &QComboBox::currentIndexChanged, this, [this] {
+        chooseInput();
+        schedule();
+    });
+    for (QLineEdit* edit : {from_, to_, steps_})
+        connect(edit, &QLineEdit::textChanged, this, [this] { schedule(); });
+    connect(scale, &QButtonGroup::buttonToggled, this, [this] { schedule(); });
+    connect(result_, &QComboBox::currentIndexChanged, this, &VerlaufWindow::updatePlot);
+}
+
+int VerlaufWindow::chosenInput() const
+{
+    const int index = input_->currentIndex();
+    return index >= 0 && std::size_t(index) < inputs_.size() ? inputs_[std::size_t(index)] : 0;
+}
+
+// A new input starts from a range of two decades round the value it holds now.
+void VerlaufWindow::chooseInput()
+{
+    if (!calculator_ || chosenInput() == 0) return;
+    const core::OperatingPoint now =
+        core::operatingPoint(calculator_->description(), calculator_->fieldTexts(), calculator_->reg(), chosenInput());
+    const bool positive = now.input && *now.input > 0;
+    const QSignalBlocker blockFrom(from_), blockTo(to_);
+    from_->setText(positive ? shown(*now.input / 10) : QStringLiteral("1"));
+    to_->setText(positive ? shown(*now.input * 10) : QStringLiteral("100"));
+}
+
+void VerlaufWindow::recompute()
+{
+    pending_.stop();
+    if (!calculator_ || chosenInput() == 0) return;
+    const core::SweepRequest request{
+        from_->text().toStdString(), to_->text().toStdString(), steps_->text().toStdString(),
+        logarithmic_->isChecked() ? core::SweepScale::Logarithmic : core::SweepScale::Linear};
+    core::SweepPlan plan = core::planSweep(request);
+    message_->setText(QString::fromStdString(plan.error));
+    message_->setVisible(!plan.error.empty());
+    resultsArea_->setVisible(plan.error.empty());
+    if (!plan.error.empty()) return;
+
+    const core::FormDescription& form = calculator_->description();
+    const core::Fields fields = calculator_->fieldTexts();
+    core::SweepTable table = core::sweep(form, fields, calculator_->reg(), chosenInput(), plan.inputs);
+    showSweep(std::move(table), core::operatingPoint(form, fields, calculator_->reg(), chosenInput()));
+}
+
+void VerlaufWindow::showSweep(core::SweepTable table, core::OperatingPoint point)
+{
+    const core::FormDescription& form = calculator_ ? calculator_->description() : description();
+    QStringList headers{labelOf(form, table.input)};
+    for (const int text : table.resultFields)
+        headers << labelOf(form, text);
+    model_->setTable(std::move(table), headers);
+    point_ = std::move(point);
+
+    // Columns as wide as their headings or their texts, measured on a sample of rows
+    // spread over the table, never row by row.
+    const QFontMetrics headings = table_->horizontalHeader()->fontMetrics();
+    const QFontMetrics cells = table_->fontMetrics();
+    const int rows = model_->rowCount();
+    const int stride = std::max(1, rows / 64);
+    for (int column = 0; column < headers.size(); ++column) {
+        int width = headings.horizontalAdvance(headers[column]);
+        for (int row = 0; row < rows; row += stride)
+            width = std::max(width, cells.horizontalAdvance(model_->data(model_->index(row, column)).toString()));
+        table_->horizontalHeader()->resizeSection(column, width + 16);
+    }
+    readOff_->clear();
+    updatePlot();
+}
+
+void VerlaufWindow::updatePlot()
+{
+    const int chosen = result_->currentIndex();
+    if (!plot_ || chosen < 0) return;
+    const core::SweepTable& table = model_->table();
+    const SweepCurve curve = curveOf(table, std::size_t(chosen));
+    const bool logX = logarithmic_->isChecked();
+    const bool logY = spansDecades(curve.y);
+    plot_->setLogarithmic(logX, logY);
+    plot_->setTitles(labelOf(calculator_ ? calculator_->description() : description(), table.input),
+                     result_->currentText());
+    plot_->setCurve(curve.x, curve.y);
+
+    std::optional<QPointF> marked;
+    if (std::size_t(chosen) < point_.results.size() && point_.input && point_.results[std::size_t(chosen)]) {
+        const QPointF at(*point_.input, *point_.results[std::size_t(chosen)]);
+        if ((!logX || at.x() > 0) && (!logY || at.y() > 0)) marked = at;
+    }
+    plot_->setOperatingPoint(marked);
+}
+
+void VerlaufWindow::showReadOff(int row)
+{
+    const int chosen = result_->currentIndex();
+    if (row < 0 || row >= model_->rowCount() || chosen < 0) {
+        readOff_->clear();
+        return;
+    }
+    auto cell = [this, row](int column) {
+        return model_->headerData(column, Qt::Horizontal, Qt::DisplayRole).toString() + QLatin1Char(' ') +
+               model_->data(model_->index(row, column), Qt::DisplayRole).toString().trimmed();
+    };
+    readOff_->setText(cell(0) + QStringLiteral("   ") + cell(chosen + 1));
+}
+
+void VerlaufWindow::copyTable()
+{
+    QApplication::clipboard()->setText(model_->toTabSeparated());
+}
+
+ChildForm* createVerlaufWindow(const core::FormDescription& own, FormWindow& calculator)
+{
+    return new VerlaufWindow(own, calculator);
+}
+
+} // namespace shell
