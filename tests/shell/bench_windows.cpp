@@ -1,6 +1,6 @@
 // How long the menu's commands take: opening each window from the menu (and closing
 // it again), and "&Desktop_frei" with 100 copies open. A benchmark, not a test:
-// built with the tests, run by hand (see the README).
+// built with the tests, run by hand (see docs/benchmarks.md).
 #include <QAction>
 #include <QMdiArea>
 #include <QMdiSubWindow>
