@@ -47,6 +47,10 @@ struct Font {
 };
 
 enum class Role { Input, Result };
+
+// What a field's value is where it is a part that can be bought: the standard values
+// offered beside a target come from its series.
+enum class Part { None, Resistance, Capacitance, Inductance, WireDiameter };
 enum class Choice { Auto, Yes, No };
 
 struct FieldSpec {
@@ -63,6 +67,7 @@ struct FieldSpec {
     int labelWidth = -1;          // -1: up to the field column
     std::string_view initialText{}; // what the field shows when the window opens
     Font labelFont{};
+    Part part = Part::None;
 };
 
 enum class Action { Compute, TakeOver, Copy };

@@ -209,8 +209,18 @@ const FormDescription& form23()
         .client = {5445, 2685},
         .fields = {{.text = 1, .labelName = "Label1", .label = kInputLabel1, .top = 240},
                    {.text = 2, .labelName = "Label2", .label = kInputLabel2, .top = 660},
-                   {.text = 3, .labelName = "Label3", .label = "L [mH] :", .role = Role::Result, .top = 1200},
-                   {.text = 4, .labelName = "Label4", .label = "C [uF] :", .role = Role::Result, .top = 1620}},
+                   {.text = 3,
+                    .labelName = "Label3",
+                    .label = "L [mH] :",
+                    .role = Role::Result,
+                    .top = 1200,
+                    .part = Part::Inductance},
+                   {.text = 4,
+                    .labelName = "Label4",
+                    .label = "C [uF] :",
+                    .role = Role::Result,
+                    .top = 1620,
+                    .part = Part::Capacitance}},
         .buttons = {buttonAtLeft("Command1", "Rechnen", Action::Compute, 2160)},
         .pictures = {{.name = "Picture2",
                       .rect = {3000, 120, kW23, 2445},
@@ -228,13 +238,14 @@ const FormDescription& form24()
 {
     constexpr int top = 150;
     constexpr int pitch = 375;
-    auto result = [](int text, std::string_view labelName, std::string_view label, int row) {
+    auto result = [](int text, std::string_view labelName, std::string_view label, int row, Part part) {
         return FieldSpec{.text = text,
                          .labelName = labelName,
                          .label = label,
                          .role = Role::Result,
                          .top = rowTop(row, top + 135, pitch),
-                         .bold = Choice::No};
+                         .bold = Choice::No,
+                         .part = part};
     };
     static const FormDescription form{
         .name = "Form24",
@@ -242,12 +253,12 @@ const FormDescription& form24()
         .client = {5745, 3795},
         .fields = {{.text = 1, .labelName = "Label1", .label = kInputLabel1, .top = top},
                    {.text = 2, .labelName = "Label2", .label = kInputLabel2, .top = top + pitch},
-                   result(6, "Label6", "C1 [uF] :", 2),
-                   result(7, "Label7", "C2 [uF] :", 3),
-                   result(8, "Label8", "L [mH] :", 4),
-                   result(3, "Label3", "L1 [mH] :", 5),
-                   result(4, "Label4", "L2 [mH] :", 6),
-                   result(5, "Label5", "C [uF] :", 7)},
+                   result(6, "Label6", "C1 [uF] :", 2, Part::Capacitance),
+                   result(7, "Label7", "C2 [uF] :", 3, Part::Capacitance),
+                   result(8, "Label8", "L [mH] :", 4, Part::Inductance),
+                   result(3, "Label3", "L1 [mH] :", 5, Part::Inductance),
+                   result(4, "Label4", "L2 [mH] :", 6, Part::Inductance),
+                   result(5, "Label5", "C [uF] :", 7, Part::Capacitance)},
         .buttons = {buttonAtLeft("Command1", "Rechnen", Action::Compute, 3270)},
         .pictures = {{.name = "Picture2",
                       .rect = {3000, 120, 2625, 3555},

@@ -131,10 +131,12 @@ FieldSpec input(Column column, int text, std::string_view labelName, std::string
 }
 
 // The windings' results, in the third band, with labels that are not bold.
-FieldSpec winding(Column column, int text, std::string_view labelName, std::string_view label, int row3)
+FieldSpec winding(Column column, int text, std::string_view labelName, std::string_view label, int row3,
+                  Part part = Part::None)
 {
     FieldSpec spec = row(column, text, labelName, label, Role::Result, rowTop(row3, kBand3, kPitch));
     spec.bold = Choice::No;
+    spec.part = part;
     return spec;
 }
 
@@ -170,13 +172,13 @@ const FormDescription& form16()
                  .fieldLeft = kMeasuredField},
 
                 winding(Column::Left, 10, "Label1(10)", "Prim. Windungszahl :", 0),
-                winding(Column::Right, 11, "Label1(11)", "Drahtdurchm. [mm] :", 0),
+                winding(Column::Right, 11, "Label1(11)", "Drahtdurchm. [mm] :", 0, Part::WireDiameter),
                 winding(Column::Left, 12, "Label1(12)", "Sek. Windungszahl 1 :", 1),
-                winding(Column::Right, 13, "Label1(13)", "Drahtdurchm. [mm] :", 1),
+                winding(Column::Right, 13, "Label1(13)", "Drahtdurchm. [mm] :", 1, Part::WireDiameter),
                 winding(Column::Left, 14, "Label1(14)", "Sek. Windungszahl 2 :", 2),
-                winding(Column::Right, 15, "Label1(15)", "Drahtdurchm. [mm] :", 2),
+                winding(Column::Right, 15, "Label1(15)", "Drahtdurchm. [mm] :", 2, Part::WireDiameter),
                 winding(Column::Left, 16, "Label1(16)", "Sek. Windungszahl 3 :", 3),
-                winding(Column::Right, 17, "Label1(17)", "Drahtdurchm. [mm] :", 3),
+                winding(Column::Right, 17, "Label1(17)", "Drahtdurchm. [mm] :", 3, Part::WireDiameter),
             },
         // "Rechnen" beside the measured core, centred on its row
         .buttons = {{"Command1",
