@@ -56,6 +56,14 @@ const FormDescription& formelForm()
     return form;
 }
 
+// Solving a calculator window backwards: the input that makes a result show a target.
+const FormDescription& zielwertForm()
+{
+    static const FormDescription form{
+        .name = "Zielwert", .caption = "Zielwert", .client = {9000, 5400}, .resizable = true};
+    return form;
+}
+
 // A place in the resonance group's grid of three columns and three rows.
 FixedPlace resonanceGrid(int left, int top)
 {
@@ -139,6 +147,7 @@ std::vector<WindowKind> makeKinds()
         // In each calculator window's system menu
         {.form = &verlaufForm(), .menu = {CalculatorWindow, "verlauf", "Ver&lauf …", "F2"}, .handMade = true},
         {.form = &formelForm(), .menu = {CalculatorWindow, "formel", "&Formel …", "F1"}, .handMade = true},
+        {.form = &zielwertForm(), .menu = {CalculatorWindow, "zielwert", "&Zielwert …", "F3"}, .handMade = true},
     };
 }
 

@@ -1,7 +1,7 @@
 // Renders the main window with each of its windows to PNG files, for review and for
 // the README: the start with the banner, every menu entry on a cleared desktop (the
 // group commands lay out their groups), a cascade of copies, and the resonance window
-// with its Verlauf and its Formel window.
+// with its Verlauf, Formel and Zielwert windows.
 //
 //     funkrechner_screenshots [--dark] <folder>   (scripts/screenshots.sh runs it offscreen)
 //
@@ -14,6 +14,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QTest>
 #include <cstdio>
 
@@ -109,5 +110,24 @@ int main(int argc, char* argv[])
             window, folder,
             QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(kind).toLower()));
     }
+
+    // The 12 dB crossover at 8 Ω and 3 kHz solved backwards: the E12 capacitor below
+    // its C made the target, and the crossing frequency that part gives.
+    window.windows().clearDesktop();
+    QMdiSubWindow* crossover = window.windows().show(QStringLiteral("Form23"));
+    auto* calculator = qobject_cast<shell::FormWindow*>(crossover->widget());
+    calculator->field(1)->setText(QStringLiteral("8"));
+    calculator->field(2)->setText(QStringLiteral("3000"));
+    calculator->compute();
+    if (QMdiSubWindow* explorer = window.windows().explore(crossover, QStringLiteral("Zielwert"))) {
+        auto* zielwert = explorer->widget();
+        zielwert->findChild<QComboBox*>(QStringLiteral("ergebnis"))->setCurrentIndex(1); // C
+        QCoreApplication::processEvents();
+        zielwert->findChild<QComboBox*>(QStringLiteral("gesucht"))->setCurrentIndex(1); // the frequency
+        QCoreApplication::processEvents();
+        zielwert->findChild<QPushButton*>(QStringLiteral("darunter"))->click();
+        QCoreApplication::processEvents();
+    }
+    ok &= save(window, folder, QStringLiteral("%1-zielwert").arg(number++, 2, 10, QLatin1Char('0')));
     return ok ? 0 : 1;
 }

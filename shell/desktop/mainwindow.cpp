@@ -12,6 +12,7 @@
 #include "shell/desktop/windowmanager.h"
 #include "shell/explorers/formelwindow.h"
 #include "shell/explorers/verlaufwindow.h"
+#include "shell/explorers/zielwertwindow.h"
 #include "shell/help/authorwindow.h"
 #include "shell/help/banner.h"
 #include "shell/help/examplewindow.h"
@@ -86,6 +87,7 @@ MainWindow::MainWindow(calculators::Catalog kinds, QWidget* parent) : QMainWindo
     windows_->setFactory(QStringLiteral("Form19"), [](const auto& form) { return new ExampleWindow(form); });
     windows_->setExplorerFactory(QStringLiteral("Verlauf"), createVerlaufWindow);
     windows_->setExplorerFactory(QStringLiteral("Formel"), createFormelWindow);
+    windows_->setExplorerFactory(QStringLiteral("Zielwert"), createZielwertWindow);
     buildMenu();
     addExplorerKeys();
 
