@@ -146,6 +146,9 @@ void ZielwertWindow::build()
 
     apply_ = new QPushButton(QStringLiteral("In das Fenster übernehmen"), this);
     apply_->setObjectName(QStringLiteral("uebernehmen"));
+    apply_->setToolTip(
+        QStringLiteral("Schreibt die gewählte Lösung, sonst die erste, in das Fenster und rechnet dort."));
+    apply_->setAccessibleDescription(apply_->toolTip());
     auto* buttons = new QHBoxLayout;
     buttons->addStretch(1);
     buttons->addWidget(apply_);
@@ -174,8 +177,6 @@ void ZielwertWindow::build()
         if (neighbours_) target_->setText(shown(neighbours_->above));
     });
     connect(apply_, &QPushButton::clicked, this, &ZielwertWindow::apply);
-    connect(table_, &QTableWidget::itemSelectionChanged, this,
-            [this] { apply_->setEnabled(!table_->selectedItems().isEmpty()); });
 }
 
 int ZielwertWindow::chosenResult() const
@@ -318,16 +319,15 @@ void ZielwertWindow::showAnswer()
         const QString deviation = t.shown && target ? percent(core::deviationPercent(*t.shown, *target)) : QString();
         table_->setItem(row, int(headers.size()) - 1, new QTableWidgetItem(deviation));
     }
-    if (!rows_.empty()) table_->selectRow(0);
     apply_->setEnabled(!rows_.empty());
 }
 
+// The row the user chose, or the first: most targets have one answer.
 void ZielwertWindow::apply()
 {
     const QList<QTableWidgetSelectionRange> ranges = table_->selectedRanges();
-    if (!calculator_ || ranges.isEmpty()) return;
-    const int row = ranges.front().topRow();
-    if (row < 0 || std::size_t(row) >= rows_.size()) return;
+    const int row = ranges.isEmpty() ? 0 : ranges.front().topRow();
+    if (!calculator_ || row < 0 || std::size_t(row) >= rows_.size()) return;
     QLineEdit* field = calculator_->field(chosenInput());
     if (!field) return;
     field->setText(QString::fromStdString(rows_[std::size_t(row)]->input));

@@ -2,15 +2,18 @@
 // texts and lines stand out from the background they are drawn on, captions fit
 // their title bars, the menu's separators are plain lines.
 #include <QAbstractTextDocumentLayout>
+#include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenuBar>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QStyleOptionTitleBar>
 #include <QTableView>
+#include <QTableWidget>
 #include <QTextBlock>
 #include <QTextBrowser>
 #include <QtTest>
@@ -25,6 +28,7 @@
 #include "shell/explorers/sweepmodel.h"
 #include "shell/explorers/sweepplot.h"
 #include "shell/explorers/verlaufwindow.h"
+#include "shell/explorers/zielwertwindow.h"
 #include "shell/startup/appicon.h"
 #include "shell/toolkit/formwindow.h"
 #include "shell/toolkit/printsurface.h"
@@ -232,6 +236,29 @@ std::vector<std::pair<QString, QRect>> verlaufAreas(shell::VerlaufWindow* window
     return areas;
 }
 
+// What a Zielwert window shows besides its labels: the table's headings and the cells
+// of its answers, and the captions of its buttons.
+std::vector<std::pair<QString, QRect>> zielwertAreas(shell::ZielwertWindow* window)
+{
+    std::vector<std::pair<QString, QRect>> areas;
+    auto inWindow = [window](QWidget* w, QRect r) { return r.translated(w->mapTo(window, QPoint(0, 0))); };
+    QTableWidget* table = window->solutions();
+    QHeaderView* header = table->horizontalHeader();
+    for (int column = 0; column < header->count(); ++column) {
+        areas.emplace_back("heading " + QString::number(column),
+                           inWindow(header, QRect(header->sectionViewportPosition(column), 0,
+                                                  header->sectionSize(column), header->height())));
+        for (int row = 0; row < table->rowCount(); ++row)
+            areas.emplace_back(QString("cell %1, %2").arg(row).arg(column),
+                               inWindow(table->viewport(), table->visualItemRect(table->item(row, column))));
+    }
+    for (QPushButton* button : window->findChildren<QPushButton*>())
+        if (button->isVisible())
+            areas.emplace_back("button \"" + button->text() + '"',
+                               inWindow(button, button->rect().adjusted(4, 4, -4, -4)));
+    return areas;
+}
+
 } // namespace
 
 class TestLegibility : public QObject {
@@ -243,6 +270,8 @@ private slots:
     void verlaufContrast();
     void formelWindowContrast_data();
     void formelWindowContrast();
+    void zielwertContrast_data();
+    void zielwertContrast();
     void menuSeparatorsArePlainLines();
     void captionsFitTheirTitleBars_data();
     void captionsFitTheirTitleBars();
@@ -331,6 +360,45 @@ void TestLegibility::verlaufContrast()
 
     auto areas = textAndLineAreas(window);
     for (auto& area : verlaufAreas(window))
+        areas.push_back(std::move(area));
+    const QStringList faults = lowContrast(image, areas);
+    QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));
+}
+
+void TestLegibility::zielwertContrast_data()
+{
+    QTest::addColumn<bool>("dark");
+    QTest::addRow("light") << false;
+    QTest::addRow("dark") << true;
+}
+
+// The Zielwert window on the crossover, with the standard values of its capacitor in
+// sight: labels, fields, buttons and the answers' table under either theme.
+void TestLegibility::zielwertContrast()
+{
+    QFETCH(bool, dark);
+    QApplication::setPalette(dark ? darkDesktopPalette() : original_);
+    auto restore = qScopeGuard([this] { QApplication::setPalette(original_); });
+
+    core::Module1 reg;
+    reg.startUp();
+    shell::FormWindow calculator(*calculators::findForm("Form23"), reg);
+    calculator.field(1)->setText("8");
+    calculator.field(2)->setText("3000");
+    calculator.compute();
+    const core::FormDescription own{.name = "Zielwert", .caption = "Zielwert", .client = {9000, 5400}};
+    std::unique_ptr<shell::ChildForm> form(shell::createZielwertWindow(own, calculator));
+    auto* window = qobject_cast<shell::ZielwertWindow*>(form.get());
+    QVERIFY(window);
+    window->findChild<QComboBox*>("ergebnis")->setCurrentIndex(1); // C: a part
+    window->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window));
+    QCoreApplication::processEvents();
+    QVERIFY(window->solutions()->rowCount() > 0);
+    const QImage image = window->grab().toImage();
+
+    auto areas = textAndLineAreas(window);
+    for (auto& area : zielwertAreas(window))
         areas.push_back(std::move(area));
     const QStringList faults = lowContrast(image, areas);
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join('\n')));

@@ -11,6 +11,7 @@
 #include "shell/desktop/windowmanager.h"
 #include "shell/explorers/sweepmodel.h"
 #include "shell/explorers/verlaufwindow.h"
+#include "shell/explorers/zielwertwindow.h"
 #include "shell/toolkit/twips.h"
 
 using calculators::WindowKind;
@@ -101,6 +102,7 @@ const KindRow kKinds[] = {
     // In the system menu of each calculator window (here Form1's), resizable.
     {"Verlauf", "verlauf", "Ver&lauf …", "Verlauf – Resonanzfrequenz", {10800, 7200}, Frame::Fixed, "F2"},
     {"Formel", "formel", "&Formel …", "Formel – Resonanzfrequenz", {8400, 6600}, Frame::Fixed, "F1"},
+    {"Zielwert", "zielwert", "&Zielwert …", "Zielwert – Resonanzfrequenz", {9000, 5400}, Frame::Fixed, "F3"},
 };
 
 } // namespace
@@ -228,6 +230,13 @@ void TestRegistry::addingAKindIsOneRow()
     QVERIFY(rows.size() > 2);
     for (const core::SweepRow& row : rows)
         QCOMPARE(row.results.at(0).text, core::displayNumber(2 * core::parseField(row.input)));
+
+    // Its Zielwert, likewise: 7 is what makes it show 14.
+    doubler->findChild<QAction*>("zielwert")->trigger();
+    auto* zielwert = qobject_cast<shell::ZielwertWindow*>(windows.explorerOf(doubler, "Zielwert")->widget());
+    QVERIFY(zielwert);
+    QCOMPARE(zielwert->answer().solutions.size(), std::size_t(1));
+    QCOMPARE(zielwert->answer().solutions.front().trials.front().input, std::string(" 7"));
 
     // "&Desktop_frei" closes it with the copies, and the counters end at 0.
     QMdiSubWindow* coax = windows.show("Form12");
