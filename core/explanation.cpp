@@ -1,6 +1,7 @@
 #include "core/explanation.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 
 #include "core/numberrules.h"
@@ -42,6 +43,24 @@ std::string trimmedNumber(double x)
     std::string s = displayNumber(x);
     s.erase(0, s.find_first_not_of(' '));
     return s;
+}
+
+std::string minusSigned(std::string text)
+{
+    if (!text.empty() && text.front() == '-') text.replace(0, 1, "−");
+    return text;
+}
+
+// The shortest text that reads back as exactly this double.
+std::string exactText(double x)
+{
+    char buffer[40];
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, x).ptr;
+    std::string text(buffer, end);
+    // as the fields write numbers: no 0 before the point
+    if (text.starts_with("0.")) text.erase(0, 1);
+    if (text.starts_with("-0.")) text.erase(1, 1);
+    return minusSigned(text);
 }
 
 std::string italic(std::string_view s)
@@ -166,15 +185,30 @@ void fillIn(ExplainedResult& out, const ResultFormula& r)
     }
     out.shown = shown.substr(shown.find_first_not_of(' '));
     out.shownSpoken = Expr(parseField(shown)).spoken();
-    if (r.decimals != kUntruncated)
-        out.cutNote = "Das Feld schneidet auf " + std::to_string(r.decimals) +
-                      (r.decimals == 1 ? " Nachkommastelle" : " Nachkommastellen") + " ab, es rundet nicht.";
+    if (r.decimals == kUntruncated) return;
+    const double value = r.formula.value();
+    // The calculation's last line writes 15 digits. Where those round onto a step that
+    // the binary value lies just below (24.99999999999999 written as 25), the field shows
+    // the step below, and one more line shows the value as the machine holds it.
+    const double written = parseField(displayNumber(value));
+    if (truncateTo(written, r.decimals) != truncateTo(value, r.decimals))
+        out.calculation.push_back("= " + exactText(value) + " – binär knapp " + (value < written ? "unter " : "über ") +
+                                  minusSigned(trimmedNumber(written)) + ", daher zeigt das Feld " +
+                                  minusSigned(out.shown));
+    const std::string places =
+        std::to_string(r.decimals) + (r.decimals == 1 ? " Nachkommastelle" : " Nachkommastellen");
+    out.cutNote = value < 0 ? "Das Feld schneidet auf " + places +
+                                  " ab, zur nächstkleineren Stufe hin, es rundet nicht: ein negativer Wert geht auf "
+                                  "die Stufe darunter (" +
+                                  minusSigned(trimmedNumber(value)) + " wird " + minusSigned(out.shown) + ")."
+                            : "Das Feld schneidet auf " + places + " ab, es rundet nicht.";
 }
 
 ExplainedResult explainResult(const FormDescription& form, const ResultFormula& r, bool ran)
 {
     ExplainedResult e;
     e.text = r.text;
+    e.decimals = r.decimals;
     e.label = labelText(form, r.text);
     e.formulaHtml = italic(r.symbol.html) + " = " + r.formula.textbookHtml();
     e.formulaSpoken = std::string(r.symbol.spoken) + " gleich " + r.formula.spoken();

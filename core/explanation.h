@@ -23,6 +23,7 @@ struct ExplainedResult {
     std::string shown;                    // the value as the field shows it, trimmed; empty: none
     std::string shownSpoken;              // the same in words
     std::string cutNote;                  // where the field cuts to its decimals
+    int decimals = kUntruncated;          // the field's decimals
     std::string approximation;
     std::string status; // why this result has no numbers although the window computed
 };

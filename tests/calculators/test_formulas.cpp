@@ -1,6 +1,8 @@
 // Every calculator kind's formulas against its "Rechnen": the last value of each
 // filled-in calculation is, as text, what the result field shows.
+#include <QRegularExpression>
 #include <QtTest>
+#include <cmath>
 #include <map>
 
 #include "calculators/registry.h"
@@ -81,6 +83,26 @@ Fields inputsOf(const FormDescription& form, const QStringList& inputs)
     return fields;
 }
 
+// The number that a calculation's last line ends on, as a reader takes it: "= 25",
+// "= −1.5 · 10<sup>−5</sup>", or the binary value "= 24.999999999999996 – binär …".
+double lastLineValue(const std::string& line)
+{
+    QString s = QString::fromStdString(line);
+    s.remove(0, s.lastIndexOf(u'=') + 1);
+    if (const qsizetype dash = s.indexOf(QStringLiteral(" – ")); dash >= 0) s.truncate(dash);
+    s.replace(QStringLiteral("−"), QStringLiteral("-"));
+    s = s.trimmed();
+    static const QRegularExpression power(QStringLiteral("^(?:(-?[0-9.]+) · )?(-?)10<sup>(-?[0-9]+)</sup>$"));
+    if (const QRegularExpressionMatch m = power.match(s); m.hasMatch()) {
+        const double mantissa =
+            m.captured(1).isEmpty() ? (m.captured(2).isEmpty() ? 1.0 : -1.0) : m.captured(1).toDouble();
+        return QStringLiteral("%1e%2").arg(mantissa, 0, 'g', 17).arg(m.captured(3)).toDouble();
+    }
+    bool ok = false;
+    const double value = s.toDouble(&ok);
+    return ok ? value : std::nan("");
+}
+
 const ExplainedResult& resultOf(const Explanation& explanation, int text)
 {
     for (const ExplainedResult& r : explanation.results)
@@ -136,6 +158,16 @@ void TestFormulas::lastValueIsTheField()
     for (const ExplainedResult& r : explanation.results) {
         QVERIFY(!r.calculation.empty());
         QCOMPARE(QString::fromStdString(r.shown), text(after, r.text).trimmed());
+        // The value the calculation ends on, cut and written by the field's rules, is
+        // the field's text: where 15 digits round onto a step the value lies below, the
+        // last line shows the binary value.
+        if (r.shown.empty()) continue; // not finite: the field keeps its text
+        std::string field;
+        const double last = lastLineValue(r.calculation.back());
+        const bool written =
+            r.decimals == kUntruncated ? showUntruncated(field, last) : showTruncated(field, last, r.decimals);
+        QVERIFY2(written, r.calculation.back().c_str());
+        QCOMPARE(QString::fromStdString(field), text(after, r.text));
     }
     // Every result field of the window has its formula.
     for (const FieldSpec& f : description.fields) {
