@@ -9,7 +9,10 @@
 namespace core {
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\n'; }
+bool isBlank(char c)
+{
+    return c == ' ' || c == '\t' || c == '\n';
+}
 
 bool isDigitIn(char c, int base)
 {
@@ -34,7 +37,67 @@ double parseRadix(std::string_view s, int base)
     return std::isfinite(value) ? value : 0.0;
 }
 
+// A whole text that is one number as the fields write it, or as a user would type it:
+// a sign, digits with at most one point, an exponent; or "&H" / "&O" with its digits.
+bool isPlainNumber(std::string_view t)
+{
+    std::size_t i = 0;
+    const auto digits = [&t, &i](int base) {
+        const std::size_t first = i;
+        while (i < t.size() && (base == 10 ? (t[i] >= '0' && t[i] <= '9') : isDigitIn(t[i], base)))
+            ++i;
+        return i > first;
+    };
+    if (t.size() > 2 && t[0] == '&' && (t[1] == 'H' || t[1] == 'h' || t[1] == 'O' || t[1] == 'o')) {
+        i = 2;
+        return digits(t[1] == 'H' || t[1] == 'h' ? 16 : 8) && i == t.size();
+    }
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+    bool any = digits(10);
+    if (i < t.size() && t[i] == '.') {
+        ++i;
+        any = digits(10) || any;
+    }
+    if (!any) return false;
+    if (i < t.size() && (t[i] == 'E' || t[i] == 'e')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
+        if (!digits(10)) return false;
+    }
+    return i == t.size();
+}
+
+std::string trimmedText(double x)
+{
+    std::string s = displayNumber(x);
+    s.erase(0, s.find_first_not_of(' '));
+    return s;
+}
+
 } // namespace
+
+std::string readingNote(std::string_view text)
+{
+    const std::size_t first = text.find_first_not_of(" \t\n");
+    if (first == std::string_view::npos) return {};
+    const std::string_view t = text.substr(first, text.find_last_not_of(" \t\n") - first + 1);
+    const double read = parseField(text);
+    const bool anyDigit = t.find_first_of("0123456789") != std::string_view::npos;
+    if (isPlainNumber(t) && (read != 0 || t.find_first_of("123456789") == std::string_view::npos)) return {};
+
+    const std::string quoted = "„" + std::string(t) + "“ wird als " + trimmedText(read) + " gelesen";
+    if (t.find(',') != std::string_view::npos) {
+        std::string fixed(t);
+        for (char& c : fixed)
+            if (c == ',') c = '.';
+        if (isPlainNumber(fixed)) return quoted + " – Dezimalpunkt verwenden: " + fixed;
+        return quoted + " – das Komma beendet die Zahl.";
+    }
+    if (t.find_first_of(" \t\n") != std::string_view::npos) return quoted + " – Leerzeichen in der Zahl zählen nicht.";
+    if (!anyDigit) return quoted + " – das ist keine Zahl.";
+    if (isPlainNumber(t)) return quoted + " – die Zahl liegt außerhalb des Zahlenbereichs.";
+    return quoted + " – was nach der Zahl steht, zählt nicht.";
+}
 
 double parseField(std::string_view text)
 {
@@ -77,7 +140,8 @@ double parseField(std::string_view text)
         std::string exponent = "e";
         if (j < s.size() && (s[j] == '+' || s[j] == '-')) exponent.push_back(s[j++]);
         const std::size_t firstDigit = j;
-        while (j < s.size() && s[j] >= '0' && s[j] <= '9') exponent.push_back(s[j++]);
+        while (j < s.size() && s[j] >= '0' && s[j] <= '9')
+            exponent.push_back(s[j++]);
         if (j > firstDigit) number += exponent; // an exponent without digits is not read
     }
 
@@ -102,7 +166,8 @@ std::string displayNumber(double value)
     const std::size_t ePos = text.find('e');
     std::string digits = text.substr(0, 1) + text.substr(2, ePos - 2);
     const int exponent = std::stoi(text.substr(ePos + 1));
-    while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+    while (digits.size() > 1 && digits.back() == '0')
+        digits.pop_back();
 
     std::string out = value < 0 ? "-" : " ";
     if (exponent >= 15 || exponent < -4) {

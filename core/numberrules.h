@@ -13,6 +13,12 @@ namespace core {
 // a number, or whose number lies beyond the range of a double, reads as 0.
 double parseField(std::string_view text);
 
+// Where a field's text is not read as it stands (a comma, characters after the number,
+// blanks inside it, a lone sign, nothing that reads as a number, a number beyond the
+// range of a double): one German sentence that quotes the text and says what is read
+// and why. Empty for a text read as it stands, and for an empty field.
+std::string readingNote(std::string_view text);
+
 // Writes a finite number the way every field shows it: at most 15 significant
 // digits, a blank in place of the sign for values >= 0, no 0 before the point,
 // exponent form ("1E+16") for very large and very small magnitudes.

@@ -14,6 +14,8 @@ class TestCore : public QObject {
 private slots:
     void parse_data();
     void parse();
+    void readingNote_data();
+    void readingNote();
     void display_data();
     void display();
     void displayNeverShowsNonFinite();
@@ -72,6 +74,42 @@ void TestCore::parse()
     QFETCH(QString, text);
     QFETCH(double, value);
     QCOMPARE(parseField(text.toStdString()), value);
+}
+
+void TestCore::readingNote_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("note");
+    const auto row = [](const char* name, const char* typed, const char* note) {
+        QTest::addRow("%s", name) << QString::fromUtf8(typed) << QString::fromUtf8(note);
+    };
+    // Read as they stand: no note.
+    row("empty", "", "");
+    row("blanks only", "   ", "");
+    row("shown by a field", " .159", "");
+    row("negative exponent form", "-1.5E-05", "");
+    row("blanks around", "  4.7 ", "");
+    row("zero", "0", "");
+    row("plus sign", "+5", "");
+    row("hexadecimal", "&H1F", "");
+    // Read otherwise: what is read, and why.
+    row("comma", "4,7", "„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7");
+    row("thousands comma", "1,000.5", "„1,000.5“ wird als 1 gelesen – das Komma beendet die Zahl.");
+    row("unit prefix", "10n", "„10n“ wird als 10 gelesen – was nach der Zahl steht, zählt nicht.");
+    row("exponent without digits", "1E", "„1E“ wird als 1 gelesen – was nach der Zahl steht, zählt nicht.");
+    row("blanks inside", "1 000", "„1 000“ wird als 1000 gelesen – Leerzeichen in der Zahl zählen nicht.");
+    row("lone sign", "-", "„-“ wird als 0 gelesen – das ist keine Zahl.");
+    row("letters", "abc", "„abc“ wird als 0 gelesen – das ist keine Zahl.");
+    row("too large", "1e400", "„1e400“ wird als 0 gelesen – die Zahl liegt außerhalb des Zahlenbereichs.");
+    row("too small", "1e-400", "„1e-400“ wird als 0 gelesen – die Zahl liegt außerhalb des Zahlenbereichs.");
+}
+
+// The note says what the parse rule reads: the number it quotes is parseField's.
+void TestCore::readingNote()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, note);
+    QCOMPARE(QString::fromStdString(core::readingNote(typed.toStdString())), note);
 }
 
 void TestCore::display_data()
@@ -157,9 +195,9 @@ void TestCore::startUp()
     QCOMPARE(reg.kopien_koax, 0);
     QCOMPARE(reg.bannerzeigt, 0);
     QCOMPARE(reg.svarmodus, 0);
-    for (Slot Module1::*slot : {&Module1::freq, &Module1::induk, &Module1::kapaz, &Module1::antlaenge,
-                                &Module1::spullaenge, &Module1::durchm, &Module1::windg, &Module1::bmass,
-                                &Module1::strahldm})
+    for (Slot Module1::*slot :
+         {&Module1::freq, &Module1::induk, &Module1::kapaz, &Module1::antlaenge, &Module1::spullaenge, &Module1::durchm,
+          &Module1::windg, &Module1::bmass, &Module1::strahldm})
         QVERIFY((reg.*slot).empty());
 }
 
@@ -168,10 +206,14 @@ void TestCore::takeOrClearIntoSlot_data()
     QTest::addColumn<QString>("text");
     QTest::addColumn<QString>("textAfter");
     QTest::addColumn<double>("slotAfter");
-    QTest::addRow("positive is stored, text as typed") << "10abc" << "10abc" << 10.0;
-    QTest::addRow("zero clears, slot kept") << "0" << "" << 7.0;
-    QTest::addRow("negative clears") << "-3" << "" << 7.0;
-    QTest::addRow("letters clear") << "abc" << "" << 7.0;
+    QTest::addRow("positive is stored, text as typed") << "10abc"
+                                                       << "10abc" << 10.0;
+    QTest::addRow("zero clears, slot kept") << "0"
+                                            << "" << 7.0;
+    QTest::addRow("negative clears") << "-3"
+                                     << "" << 7.0;
+    QTest::addRow("letters clear") << "abc"
+                                   << "" << 7.0;
 }
 
 void TestCore::takeOrClearIntoSlot()
@@ -225,10 +267,22 @@ void TestCore::takeOver_data()
     QTest::addColumn<double>("indukAfter");
     QTest::addColumn<bool>("kapazEmptyAfter");
     // kapaz holds 0.0253 before every row, induk is empty.
-    QTest::addRow("store one, fill the other") << "10" << "" << "10" << " .025" << 10.0 << false;
-    QTest::addRow("fresh slot fills 0") << "" << "" << " 0" << " .025" << 0.0 << false;
-    QTest::addRow("negative is replaced") << "-5" << "0" << " 0" << " .025" << 0.0 << false;
-    QTest::addRow("trailing letters kept") << "12uH" << "1,5" << "12uH" << "1,5" << 12.0 << false;
+    QTest::addRow("store one, fill the other") << "10"
+                                               << ""
+                                               << "10"
+                                               << " .025" << 10.0 << false;
+    QTest::addRow("fresh slot fills 0") << ""
+                                        << ""
+                                        << " 0"
+                                        << " .025" << 0.0 << false;
+    QTest::addRow("negative is replaced") << "-5"
+                                          << "0"
+                                          << " 0"
+                                          << " .025" << 0.0 << false;
+    QTest::addRow("trailing letters kept") << "12uH"
+                                           << "1,5"
+                                           << "12uH"
+                                           << "1,5" << 12.0 << false;
 }
 
 void TestCore::takeOver()
