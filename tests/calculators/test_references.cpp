@@ -4,6 +4,8 @@
 #include <QtTest>
 #include <cmath>
 
+#include "calculators/copyable/coax_skin.h"
+#include "calculators/copyable/skin_reference.h"
 #include "calculators/resonance/coil.h"
 #include "calculators/resonance/coil_reference.h"
 #include "core/accuracy.h"
@@ -37,6 +39,16 @@ private slots:
     void coilBand();
     void coilOutsideBand_data();
     void coilOutsideBand();
+    void kelvinAgainstTable_data();
+    void kelvinAgainstTable();
+    void kelvinBranchesJoin_data();
+    void kelvinBranchesJoin();
+    void skinFactorAgainstTable_data();
+    void skinFactorAgainstTable();
+    void skinFactorLimits();
+    void skinBands_data();
+    void skinBands();
+    void skinJumpAtHundred();
 };
 
 void TestReferences::nagaokaAgainstGrover_data()
@@ -129,6 +141,130 @@ void TestReferences::coilOutsideBand()
     QVERIFY(exact > 0);
     QCOMPARE(fixed(core::deviationPercent(resonance::coilInductanceMicroHenry(1.0, lengthOverDiameter, 1.0), exact), 1),
              deviation);
+}
+
+void TestReferences::kelvinAgainstTable_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<QStringList>("values"); // ber, bei, ber', bei'
+    // Abramowitz & Stegun, table 9.12
+    QTest::addRow("x = 1") << 1.0 << QStringList{"0.9843818", "0.2495660", "-0.0624458", "0.4973965"};
+    QTest::addRow("x = 2") << 2.0 << QStringList{"0.7517342", "0.9722916", "-0.4930671", "0.9170136"};
+    QTest::addRow("x = 3") << 3.0 << QStringList{"-0.2213802", "1.9375868", "-1.5698466", "0.8804823"};
+    QTest::addRow("x = 4") << 4.0 << QStringList{"-2.5634166", "2.2926903", "-3.1346540", "-0.4911374"};
+    QTest::addRow("x = 5") << 5.0 << QStringList{"-6.2300825", "0.1160344", "-3.8453395", "-4.3541405"};
+}
+
+void TestReferences::kelvinAgainstTable()
+{
+    QFETCH(double, x);
+    QFETCH(QStringList, values);
+    const copyable::Kelvin k = copyable::kelvin(x);
+    QCOMPARE((QStringList{fixed(k.ber, 7), fixed(k.bei, 7), fixed(k.berPrime, 7), fixed(k.beiPrime, 7)}), values);
+}
+
+void TestReferences::kelvinBranchesJoin_data()
+{
+    QTest::addColumn<double>("x");
+    QTest::addColumn<double>("tolerance"); // relative to the modulus of ber + i bei
+    QTest::addRow("x = 5") << 5.0 << 2e-3;
+    QTest::addRow("x = 10") << 10.0 << 1e-6;
+    QTest::addRow("x = 20, the join") << copyable::kKelvinSeriesLimit << 1e-11;
+}
+
+// The asymptotic branch against the series, which the table above checks, up to
+// the join: the expansion's error falls as e^(-sqrt(2) x).
+void TestReferences::kelvinBranchesJoin()
+{
+    QFETCH(double, x);
+    QFETCH(double, tolerance);
+    const copyable::Kelvin series = copyable::kelvinSeries(x);
+    const copyable::Kelvin asymptotic = copyable::kelvinAsymptotic(x);
+    const double scale = std::hypot(series.ber, series.bei);
+    for (auto member :
+         {&copyable::Kelvin::ber, &copyable::Kelvin::bei, &copyable::Kelvin::berPrime, &copyable::Kelvin::beiPrime})
+        QVERIFY2(
+            std::abs(series.*member - asymptotic.*member) < tolerance * scale,
+            qPrintable(QString("%1 against %2").arg(series.*member, 0, 'g', 15).arg(asymptotic.*member, 0, 'g', 15)));
+}
+
+void TestReferences::skinFactorAgainstTable_data()
+{
+    QTest::addColumn<double>("q"); // r sqrt(2) / delta
+    QTest::addColumn<QString>("ratio");
+    // The classic table of Rac / Rdc against r sqrt(2) / delta (F. E. Terman, Radio
+    // Engineers' Handbook, 1943), on both sides of the join at q = 20.
+    QTest::addRow("q = 1") << 1.0 << "1.005";
+    QTest::addRow("q = 2") << 2.0 << "1.078";
+    QTest::addRow("q = 3") << 3.0 << "1.318";
+    QTest::addRow("q = 5") << 5.0 << "2.043";
+    QTest::addRow("q = 10") << 10.0 << "3.799";
+    QTest::addRow("q = 15") << 15.0 << "5.562";
+    QTest::addRow("q = 20") << 20.0 << "7.328";
+    QTest::addRow("q = 50") << 50.0 << "17.930";
+    QTest::addRow("q = 100") << 100.0 << "35.607";
+}
+
+void TestReferences::skinFactorAgainstTable()
+{
+    QFETCH(double, q);
+    QFETCH(QString, ratio);
+    QCOMPARE(fixed(copyable::exactSkinFactor(q * q / 2), 3), ratio);
+}
+
+// Far from the table: the low-frequency series and the high-frequency expansion are
+// the exact factor's own limits.
+void TestReferences::skinFactorLimits()
+{
+    QCOMPARE(copyable::exactSkinFactor(0.0), 1.0);
+    for (double x : {1e-3, 0.1}) {
+        const double series = 1 + x * x / 48 - std::pow(x, 4) / 2880;
+        QVERIFY2(std::abs(copyable::exactSkinFactor(x) - series) < 1e-9, qPrintable(QString::number(x)));
+    }
+    for (double x : {1e4, 1e6, 1e10}) {
+        const double expansion = std::sqrt(x) / 2 + 0.25 + 3 / (32 * std::sqrt(x));
+        QVERIFY2(std::abs(copyable::exactSkinFactor(x) / expansion - 1) < 1e-6, qPrintable(QString::number(x)));
+    }
+}
+
+void TestReferences::skinBands_data()
+{
+    QTest::addColumn<const core::AccuracyBand*>("band");
+    QTest::addColumn<bool>("atUsersNumbers");
+    QTest::addRow("series, same x") << &copyable::kSkinSeriesBand << false;
+    QTest::addRow("asymptotic form, same x") << &copyable::kSkinMiddleBand << false;
+    QTest::addRow("leading term, same x") << &copyable::kSkinUpperBand << false;
+    QTest::addRow("series, copper") << &copyable::kSkinSeriesBandAtUser << true;
+    QTest::addRow("asymptotic form, copper") << &copyable::kSkinMiddleBandAtUser << true;
+    QTest::addRow("leading term, copper") << &copyable::kSkinUpperBandAtUser << true;
+}
+
+// Each of the window's forms over the range of x in which the window uses it, the
+// lower end left out: x = 3 belongs to the series, x = 100 to the asymptotic form.
+void TestReferences::skinBands()
+{
+    QFETCH(const core::AccuracyBand*, band);
+    QFETCH(bool, atUsersNumbers);
+    const double xPerMHz = copyable::skinParameter(1.0, 1.0); // a 1 mm wire
+    const auto deviation = [&](double x) {
+        const double exact =
+            atUsersNumbers ? copyable::copperSkinFactor(x / xPerMHz, 1.0) : copyable::exactSkinFactor(x);
+        return core::deviationPercent(copyable::skinFactor(x), exact);
+    };
+    compareBand(core::measureBand(deviation, std::nextafter(band->from, INFINITY), band->to), *band);
+}
+
+// 1 mm of wire from 1.7536 to 1.7537 MHz crosses x = 100: the window's factor drops by
+// 5 % where the exact one hardly moves.
+void TestReferences::skinJumpAtHundred()
+{
+    const double below = copyable::skinParameter(1.7536, 1.0);
+    const double above = copyable::skinParameter(1.7537, 1.0);
+    QVERIFY(below < 100 && above > 100);
+    QCOMPARE(fixed(std::floor(copyable::skinFactor(below) * 1000) / 1000, 3), QString("5.259"));
+    QCOMPARE(fixed(std::floor(copyable::skinFactor(above) * 1000) / 1000, 3), QString("5.000"));
+    QCOMPARE(fixed(copyable::copperSkinFactor(1.7536, 1.0), 3), QString("5.226"));
+    QCOMPARE(fixed(copyable::copperSkinFactor(1.7537, 1.0), 3), QString("5.226"));
 }
 
 QTEST_APPLESS_MAIN(TestReferences)
