@@ -4,8 +4,13 @@
 #include <QtTest>
 #include <cmath>
 
+#include "calculators/copyable/coax_reference.h"
 #include "calculators/copyable/coax_skin.h"
 #include "calculators/copyable/skin_reference.h"
+#include "calculators/further/crossover.h"
+#include "calculators/further/crossover_reference.h"
+#include "calculators/further/rcfilter.h"
+#include "calculators/further/rcfilter_reference.h"
 #include "calculators/resonance/coil.h"
 #include "calculators/resonance/coil_reference.h"
 #include "core/accuracy.h"
@@ -49,7 +54,20 @@ private slots:
     void skinBands_data();
     void skinBands();
     void skinJumpAtHundred();
+    void coax_data();
+    void coax();
+    void coaxBand();
+    void rcFilter_data();
+    void rcFilter();
+    void rcFilterBands_data();
+    void rcFilterBands();
+    void crossovers_data();
+    void crossovers();
 };
+
+namespace {
+constexpr double kPi = 3.14159265; // the register's pi, as the windows compute
+}
 
 void TestReferences::nagaokaAgainstGrover_data()
 {
@@ -265,6 +283,139 @@ void TestReferences::skinJumpAtHundred()
     QCOMPARE(fixed(std::floor(copyable::skinFactor(above) * 1000) / 1000, 3), QString("5.000"));
     QCOMPARE(fixed(copyable::copperSkinFactor(1.7536, 1.0), 3), QString("5.226"));
     QCOMPARE(fixed(copyable::copperSkinFactor(1.7537, 1.0), 3), QString("5.226"));
+}
+
+void TestReferences::coax_data()
+{
+    QTest::addColumn<double>("outer");
+    QTest::addColumn<double>("inner");
+    QTest::addColumn<double>("permittivity");
+    QTest::addColumn<QString>("impedance");
+    // the coax window's examples, solid polyethylene
+    QTest::addRow("2.95 / 0.9") << 2.95 << 0.9 << 2.28 << "47.14";
+    QTest::addRow("7.25 / 2.26") << 7.25 << 2.26 << 2.28 << "46.29";
+    // an air line of 50 ohm has D / d = e^(50 / 59.9585) = 2.3023
+    QTest::addRow("air, 2.3023") << 2.3023 << 1.0 << 1.0 << "50.00";
+}
+
+void TestReferences::coax()
+{
+    QFETCH(double, outer);
+    QFETCH(double, inner);
+    QFETCH(double, permittivity);
+    QFETCH(QString, impedance);
+    QCOMPARE(fixed(copyable::exactCoaxImpedance(outer, inner, permittivity), 2), impedance);
+}
+
+void TestReferences::coaxBand()
+{
+    const auto deviation = [](double ratio) {
+        return core::deviationPercent(copyable::coaxImpedance(ratio, 1.0),
+                                      copyable::exactCoaxImpedance(ratio, 1.0, 2.28));
+    };
+    compareBand(core::measureBand(deviation, copyable::kCoaxBand.from, copyable::kCoaxBand.to), copyable::kCoaxBand);
+}
+
+void TestReferences::rcFilter_data()
+{
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<double>("nanoFarad");
+    QTest::addColumn<double>("attenuation");
+    QTest::addColumn<QString>("lowPass");         // the window's low-pass over the exact one, in %
+    QTest::addColumn<QString>("highPass");        // the same for the high-pass
+    QTest::addColumn<QString>("lowPassToCorner"); // the window's low-pass over 1 / (2 pi R C)
+    QTest::addColumn<QString>("highPassToCorner");
+    QTest::addRow("1 k, 100 nF, 3 dB") << 1000.0 << 100.0 << 3.0 << "0.250"
+                                       << "-0.225"
+                                       << "0.012"
+                                       << "0.012";
+    QTest::addRow("1 k, 100 nF, 3.0103 dB") << 1000.0 << 100.0 << 3.0103 << "0.250"
+                                            << "-0.225"
+                                            << "0.250"
+                                            << "-0.225";
+    QTest::addRow("47 k, 2.2 nF, 20 dB") << 47000.0 << 2.2 << 20.0 << "0.250"
+                                         << "-0.225"
+                                         << "897.475"
+                                         << "-89.972";
+}
+
+void TestReferences::rcFilter()
+{
+    QFETCH(double, ohms);
+    QFETCH(double, nanoFarad);
+    QFETCH(double, attenuation);
+    QFETCH(QString, lowPass);
+    QFETCH(QString, highPass);
+    QFETCH(QString, lowPassToCorner);
+    QFETCH(QString, highPassToCorner);
+    const double ratio = further::amplitudeRatio(attenuation);
+    const double low = further::lowPassFrequencyMHz(ohms, nanoFarad, ratio, kPi);
+    const double high = further::highPassFrequencyMHz(ohms, nanoFarad, ratio, kPi);
+    const double corner = further::rcCornerFrequencyMHz(ohms, nanoFarad);
+    QCOMPARE(fixed(core::deviationPercent(low, further::rcLowPassFrequencyMHz(ohms, nanoFarad, attenuation)), 3),
+             lowPass);
+    QCOMPARE(fixed(core::deviationPercent(high, further::rcHighPassFrequencyMHz(ohms, nanoFarad, attenuation)), 3),
+             highPass);
+    QCOMPARE(fixed(core::deviationPercent(low, corner), 3), lowPassToCorner);
+    QCOMPARE(fixed(core::deviationPercent(high, corner), 3), highPassToCorner);
+}
+
+void TestReferences::rcFilterBands_data()
+{
+    QTest::addColumn<const core::AccuracyBand*>("band");
+    QTest::addColumn<bool>("lowPass");
+    QTest::addRow("low-pass") << &further::kRcLowPassBand << true;
+    QTest::addRow("high-pass") << &further::kRcHighPassBand << false;
+}
+
+void TestReferences::rcFilterBands()
+{
+    QFETCH(const core::AccuracyBand*, band);
+    QFETCH(bool, lowPass);
+    const auto deviation = [lowPass](double attenuation) {
+        const double ratio = further::amplitudeRatio(attenuation);
+        return lowPass ? core::deviationPercent(further::lowPassFrequencyMHz(1000.0, 100.0, ratio, kPi),
+                                                further::rcLowPassFrequencyMHz(1000.0, 100.0, attenuation))
+                       : core::deviationPercent(further::highPassFrequencyMHz(1000.0, 100.0, ratio, kPi),
+                                                further::rcHighPassFrequencyMHz(1000.0, 100.0, attenuation));
+    };
+    compareBand(core::measureBand(deviation, band->from, band->to), *band);
+}
+
+void TestReferences::crossovers_data()
+{
+    QTest::addColumn<double>("ohms");
+    QTest::addColumn<double>("hertz");
+    QTest::addRow("8 ohm, 3 kHz") << 8.0 << 3000.0;
+    QTest::addRow("4 ohm, 800 Hz") << 4.0 << 800.0;
+    QTest::addRow("16 ohm, 12 kHz") << 16.0 << 12000.0;
+}
+
+// Both crossovers built from the window's parts are Butterworth filters at the window's
+// frequency: -3.01 dB there, -12.30 dB (1 / 17) and -18.13 dB (1 / 65) an octave into
+// the stop band, and the two branches' powers add up to 1 at every frequency.
+void TestReferences::crossovers()
+{
+    QFETCH(double, ohms);
+    QFETCH(double, hertz);
+    const auto second = further::secondOrderCrossover(ohms, hertz, kPi);
+    const auto third = further::thirdOrderCrossover(ohms, hertz, kPi);
+    const auto low2 = [&](double f) { return further::secondOrderLowPassDb(ohms, second.l, second.c, f); };
+    const auto high2 = [&](double f) { return further::secondOrderHighPassDb(ohms, second.l, second.c, f); };
+    const auto low3 = [&](double f) { return further::thirdOrderLowPassDb(ohms, third.l1, third.c, third.l2, f); };
+    const auto high3 = [&](double f) { return further::thirdOrderHighPassDb(ohms, third.c1, third.l, third.c2, f); };
+    const QStringList atCorner{fixed(low2(hertz), 2), fixed(high2(hertz), 2), fixed(low3(hertz), 2),
+                               fixed(high3(hertz), 2)};
+    QCOMPARE(atCorner, (QStringList{"-3.01", "-3.01", "-3.01", "-3.01"}));
+    QVERIFY(std::abs(low2(hertz) - further::kButterworthCornerDb) < 1e-6);
+    const QStringList octave{fixed(low2(2 * hertz), 2), fixed(high2(hertz / 2), 2), fixed(low3(2 * hertz), 2),
+                             fixed(high3(hertz / 2), 2)};
+    QCOMPARE(octave, (QStringList{"-12.30", "-12.30", "-18.13", "-18.13"}));
+    const auto power = [](double db) { return std::pow(10.0, db / 10.0); };
+    for (double f : {hertz / 10, hertz / 1.5, hertz * 1.3, hertz * 7}) {
+        QVERIFY(std::abs(power(low2(f)) + power(high2(f)) - 1) < 1e-7);
+        QVERIFY(std::abs(power(low3(f)) + power(high3(f)) - 1) < 1e-7);
+    }
 }
 
 QTEST_APPLESS_MAIN(TestReferences)
