@@ -4,6 +4,8 @@
 #include <QtTest>
 #include <cmath>
 
+#include "calculators/antenna/antenna.h"
+#include "calculators/antenna/nec_reference.h"
 #include "calculators/copyable/coax_reference.h"
 #include "calculators/copyable/coax_skin.h"
 #include "calculators/copyable/skin_reference.h"
@@ -14,6 +16,9 @@
 #include "calculators/resonance/coil.h"
 #include "calculators/resonance/coil_reference.h"
 #include "core/accuracy.h"
+#ifdef FUNKRECHNER_NEC_RUNNER
+#include "nec_runner.h"
+#endif
 
 namespace {
 
@@ -63,6 +68,17 @@ private slots:
     void rcFilterBands();
     void crossovers_data();
     void crossovers();
+    void necSegmentation_data();
+    void necSegmentation();
+    void necSegmentationRefused_data();
+    void necSegmentationRefused();
+    void necDeck();
+    void necOutput_data();
+    void necOutput();
+    void necSearches();
+    void necSearchFailures();
+    void necWorkedExamples_data();
+    void necWorkedExamples();
 };
 
 namespace {
@@ -416,6 +432,261 @@ void TestReferences::crossovers()
         QVERIFY(std::abs(power(low2(f)) + power(high2(f)) - 1) < 1e-7);
         QVERIFY(std::abs(power(low3(f)) + power(high3(f)) - 1) < 1e-7);
     }
+}
+
+void TestReferences::necSegmentation_data()
+{
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("coilHeight");
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<bool>("extendedKernel");
+    // the worked examples; the thick ones need the extended kernel at the finer segmentation
+    QTest::addRow("14.17 MHz, 1.2 m, 0.1 m, 5 mm") << 14.17 << 1.2 << 0.1 << 5.0 << false;
+    QTest::addRow("3.6 MHz, 2 m, 0.5 m, 10 mm") << 3.6 << 2.0 << 0.5 << 10.0 << false;
+    QTest::addRow("145 MHz, 0.1 m, 0.05 m, 1 mm") << 145.0 << 0.1 << 0.05 << 1.0 << true;
+    QTest::addRow("435 MHz, 0.05 m, 0.02 m, 2 mm") << 435.0 << 0.05 << 0.02 << 2.0 << true;
+    // a radiator longer than lambda / 4: lambda / 20 sets the segments
+    QTest::addRow("28 MHz, 6 m, 3 m, 10 mm") << 28.0 << 6.0 << 3.0 << 10.0 << false;
+    // the coil just above the base: a single segment below it, 4 radii long
+    QTest::addRow("coil at 8 mm") << 14.17 << 1.2 << 0.008 << 5.0 << true;
+}
+
+// The coil's segment is centred on B, the wires end at h, and NEC-2's limits hold for
+// both segmentations, the second with about twice the segments.
+void TestReferences::necSegmentation()
+{
+    QFETCH(double, frequency);
+    QFETCH(double, length);
+    QFETCH(double, coilHeight);
+    QFETCH(double, diameter);
+    QFETCH(bool, extendedKernel);
+    const antenna::Radiator rod{.lengthM = length, .coilHeightM = coilHeight, .diameterMm = diameter};
+    const double lambda = 299.792458 / frequency, radius = diameter / 2000;
+    int segments[2] = {};
+    for (int refinement : {1, 2}) {
+        const auto s = antenna::necSegmentation(rod, frequency, refinement);
+        QVERIFY(s);
+        QVERIFY(std::abs((s->belowCoil - 0.5) * s->belowLengthM - coilHeight) < 1e-12);
+        QVERIFY(std::abs(s->belowCoil * s->belowLengthM + s->aboveCoil * s->aboveLengthM - length) < 1e-12);
+        for (double segment : {s->belowLengthM, s->aboveLengthM}) {
+            QVERIFY(segment >= 2 * radius && segment <= lambda / 10);
+            QVERIFY(s->extendedKernel || segment >= 8 * radius);
+        }
+        QCOMPARE(s->extendedKernel, extendedKernel);
+        segments[refinement - 1] = s->belowCoil + s->aboveCoil;
+    }
+    QVERIFY2(segments[1] >= 1.6 * segments[0] && segments[1] <= 2.4 * segments[0],
+             qPrintable(QString("%1 and %2 segments").arg(segments[0]).arg(segments[1])));
+}
+
+void TestReferences::necSegmentationRefused_data()
+{
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("coilHeight");
+    QTest::addColumn<double>("diameter");
+    QTest::addRow("coil at the tip") << 1.2 << 1.2 << 5.0;
+    QTest::addRow("coil above the tip") << 1.2 << 1.5 << 5.0;
+    QTest::addRow("coil at the base") << 1.2 << 0.0 << 5.0;
+    QTest::addRow("coil 1 mm below the tip") << 1.2 << 1.199 << 5.0;
+    QTest::addRow("coil closer to the base than a radius") << 1.2 << 0.002 << 5.0;
+    QTest::addRow("rod as thick as it is long") << 0.05 << 0.02 << 50.0;
+    QTest::addRow("no diameter") << 1.2 << 0.1 << 0.0;
+}
+
+void TestReferences::necSegmentationRefused()
+{
+    QFETCH(double, length);
+    QFETCH(double, coilHeight);
+    QFETCH(double, diameter);
+    const antenna::Radiator rod{.lengthM = length, .coilHeightM = coilHeight, .diameterMm = diameter};
+    QVERIFY(!antenna::necSegmentation(rod, 14.17, 1));
+    QVERIFY(!antenna::necSegmentation(rod, 14.17, 2));
+}
+
+// The deck is numbers only, with a point as decimal mark whatever the locale.
+void TestReferences::necDeck()
+{
+    const antenna::Radiator rod{.lengthM = 0.05, .coilHeightM = 0.02, .diameterMm = 2.0};
+    const auto segmentation = antenna::necSegmentation(rod, 435.0, 2);
+    QVERIFY(segmentation);
+    QCOMPARE(QString::fromStdString(antenna::necDeck(rod, *segmentation, 435.0, 0.2)),
+             QString("CM vertical rod on perfect ground, series coil at height B, fed at the base\n"
+                     "CE\n"
+                     "GW 1 10 0 0 0 0 0 2.105263158e-02 1.000000000e-03\n"
+                     "GW 2 14 0 0 2.105263158e-02 0 0 5.000000000e-02 1.000000000e-03\n"
+                     "GE 1\n"
+                     "GN 1\n"
+                     "EK\n"
+                     "LD 0 1 10 10 0 2.000000000e-07 0\n"
+                     "EX 0 1 1 0 1 0\n"
+                     "FR 0 1 0 0 4.350000000e+02 0\n"
+                     "XQ\n"
+                     "EN\n"));
+}
+
+namespace {
+
+// The parts of nec2c's output that the parser reads, as nec2c 1.3 prints them.
+const std::string kNecOutput = R"(
+                               --------- FREQUENCY --------
+                                FREQUENCY : 1.4170E+01 MHz
+                                WAVELENGTH: 2.1157E+01 Mtr
+
+                        --------- ANTENNA INPUT PARAMETERS ---------
+  TAG   SEG       VOLTAGE (VOLTS)         CURRENT (AMPS)         IMPEDANCE (OHMS)        ADMITTANCE (MHOS)     POWER
+  No:   No:     REAL      IMAGINARY     REAL      IMAGINARY     REAL      IMAGINARY    REAL       IMAGINARY   (WATTS)
+    1     1  1.0000E+00  0.0000E+00  3.2045E-03  4.6520E-02  1.4737E+00 -2.1395E+01  3.2045E-03  4.6520E-02  1.6022E-03
+
+
+                           -------- CURRENTS AND LOCATION --------
+)";
+
+std::string replaced(std::string text, const std::string& from, const std::string& to)
+{
+    const std::size_t at = text.find(from);
+    return at == std::string::npos ? std::string() : text.replace(at, from.size(), to);
+}
+
+} // namespace
+
+void TestReferences::necOutput_data()
+{
+    QTest::addColumn<QString>("output");
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<QString>("impedance"); // empty: refused
+    const auto row = [](const char* name, const std::string& text, double f, const char* z) {
+        QTest::addRow("%s", name) << QString::fromStdString(text) << f << QString(z);
+    };
+    row("as printed", kNecOutput, 14.17, "1.4737 -21.3950");
+    row("CRLF line ends", replaced(kNecOutput, "\n    1     1", "\r\n    1     1"), 14.17, "1.4737 -21.3950");
+    row("another frequency", kNecOutput, 14.2, "");
+    row("no frequency", replaced(kNecOutput, "FREQUENCY : 1.4170E+01 MHz", ""), 14.17, "");
+    row("two runs", kNecOutput + kNecOutput, 14.17, "");
+    row("no input parameters", replaced(kNecOutput, "ANTENNA INPUT", "ANTENNA"), 14.17, "");
+    row("cut off after the header", kNecOutput.substr(0, kNecOutput.find("    1     1")), 14.17, "");
+    row("a column missing", replaced(kNecOutput, "  1.6022E-03", ""), 14.17, "");
+    row("not a number", replaced(kNecOutput, "-2.1395E+01", "      -nan"), 14.17, "");
+    row("infinite", replaced(kNecOutput, "-2.1395E+01", "       inf"), 14.17, "");
+    row("a stray character", replaced(kNecOutput, "-2.1395E+01", "-2.1395E+0x"), 14.17, "");
+    row("another segment", replaced(kNecOutput, "    1     1  1.0000E+00", "    1     2  1.0000E+00"), 14.17, "");
+    row("empty", "", 14.17, "");
+}
+
+void TestReferences::necOutput()
+{
+    QFETCH(QString, output);
+    QFETCH(double, frequency);
+    QFETCH(QString, impedance);
+    const auto z = antenna::parseNecInputImpedance(output.toStdString(), frequency);
+    QCOMPARE(z ? QString("%1 %2").arg(z->real(), 0, 'f', 4).arg(z->imag(), 0, 'f', 4) : QString(), impedance);
+}
+
+// The searches over model impedances whose answers are known: a coil in series with
+// a capacitive rod; the same with an anti-resonance that the first steps jump over;
+// a series LC circuit in frequency.
+void TestReferences::necSearches()
+{
+    const double f = 14.17, w = 2 * M_PI * f;
+    const auto linear = [w](double, double l) { return std::complex<double>(20, -400 + 0.7 * w * l); };
+    auto found = antenna::necInductanceForResonance(linear, f);
+    QCOMPARE(found.failure, antenna::NecFailure::None);
+    QVERIFY(std::abs(found.value / (400 / (0.7 * w)) - 1) < 1e-5);
+    QVERIFY(found.evaluations < 30);
+    // X = 50 tan(pi/2 l / 5) - 300: resonance at l = 5 (2 / pi) atan 6 = 4.474, the
+    // anti-resonance at 5, the next resonance at 14.47
+    const auto withPole = [](double, double l) {
+        return std::complex<double>(20, 50 * std::tan(M_PI / 2 * l / 5) - 300);
+    };
+    found = antenna::necInductanceForResonance(withPole, f);
+    QCOMPARE(found.failure, antenna::NecFailure::None);
+    QCOMPARE(fixed(found.value, 4), fixed(5 * (2 / M_PI) * std::atan(6.0), 4));
+    // 10 uH and 12.665 pF resonate at 14.142 MHz; searched from above and from below
+    const auto series = [](double mhz, double uh) {
+        const double omega = 2 * M_PI * mhz * 1e6;
+        return std::complex<double>(30, omega * uh * 1e-6 - 1 / (omega * 12.665e-12));
+    };
+    const double resonance = 1 / (2 * M_PI * std::sqrt(10e-6 * 12.665e-12)) / 1e6;
+    for (double start : {3.0, 14.17, 30.0}) {
+        const auto r = antenna::necResonanceFrequency(series, 10.0, start, 60.0);
+        QCOMPARE(r.failure, antenna::NecFailure::None);
+        QVERIFY2(std::abs(r.value / resonance - 1) < 1e-5, qPrintable(QString::number(r.value)));
+    }
+    QCOMPARE(antenna::necResonanceFrequency(series, 10.0, 5.0, 10.0).failure, antenna::NecFailure::NoResonance);
+}
+
+void TestReferences::necSearchFailures()
+{
+    const auto inductive = [](double, double l) { return std::complex<double>(36, 5 + l); };
+    QCOMPARE(antenna::necInductanceForResonance(inductive, 14.17).failure, antenna::NecFailure::NoResonance);
+    const auto broken = [](double, double) { return std::optional<std::complex<double>>(); };
+    QCOMPARE(antenna::necInductanceForResonance(broken, 14.17).failure, antenna::NecFailure::Engine);
+    QCOMPARE(antenna::necResonanceFrequency(broken, 10, 14.17, 60).failure, antenna::NecFailure::Engine);
+    // an engine that fails after a few answers
+    int calls = 0;
+    const auto tiring = [&calls](double, double l) -> std::optional<std::complex<double>> {
+        if (++calls > 3) return std::nullopt;
+        return std::complex<double>(20, -400 + l);
+    };
+    QCOMPARE(antenna::necInductanceForResonance(tiring, 14.17).failure, antenna::NecFailure::Engine);
+    // a geometry NEC-2 cannot model never reaches the engine
+    const antenna::NecRunner unused = [](const std::string&) -> std::optional<std::string> {
+        QTest::qFail("the engine ran", __FILE__, __LINE__);
+        return std::nullopt;
+    };
+    const antenna::Radiator tip{.lengthM = 1.2, .coilHeightM = 1.2, .diameterMm = 5};
+    QCOMPARE(antenna::necLoadingCoil(tip, 14.17, unused).failure, antenna::NecFailure::Geometry);
+    for (auto failure : {antenna::NecFailure::Geometry, antenna::NecFailure::Engine, antenna::NecFailure::NoResonance})
+        QVERIFY(!antenna::necFailureText(failure).empty());
+}
+
+void TestReferences::necWorkedExamples_data()
+{
+    QTest::addColumn<double>("frequency");
+    QTest::addColumn<double>("length");
+    QTest::addColumn<double>("coilHeight");
+    QTest::addColumn<double>("diameter");
+    QTest::addColumn<double>("necLow"); // the range NEC-2's inductance must fall in, uH
+    QTest::addColumn<double>("necHigh");
+    QTest::addColumn<QString>("windowHigh"); // the window's coil over NEC-2's, in %
+    QTest::addRow("14.17 MHz, 1.2 m, 0.1 m, 5 mm") << 14.17 << 1.2 << 0.1 << 5.0 << 10.2 << 10.3 << "10";
+    QTest::addRow("3.6 MHz, 2 m, 0.5 m, 10 mm") << 3.6 << 2.0 << 0.5 << 10.0 << 115.0 << 117.0 << "13";
+    QTest::addRow("145 MHz, 0.1 m, 0.05 m, 1 mm") << 145.0 << 0.1 << 0.05 << 1.0 << 1.64 << 1.70 << "24";
+    QTest::addRow("435 MHz, 0.05 m, 0.02 m, 2 mm") << 435.0 << 0.05 << 0.02 << 2.0 << 0.19 << 0.21 << "32";
+}
+
+// nec2c itself on the worked examples: the inductance NEC-2 needs (at the doubled
+// segmentation, which moves it by no more than 3 %), the window's excess over it, and
+// the resonance with NEC-2's own coil back at the user's frequency.
+void TestReferences::necWorkedExamples()
+{
+#ifdef FUNKRECHNER_NEC_RUNNER
+    if (!nectest::nec2cInstalled()) QSKIP("nec2c is not installed (scripts/setup.sh tests)");
+    QFETCH(double, frequency);
+    QFETCH(double, length);
+    QFETCH(double, coilHeight);
+    QFETCH(double, diameter);
+    QFETCH(double, necLow);
+    QFETCH(double, necHigh);
+    QFETCH(QString, windowHigh);
+    const antenna::NecRunner run = [](const std::string& deck) { return nectest::runNec2c(deck); };
+    const antenna::Radiator rod{.lengthM = length, .coilHeightM = coilHeight, .diameterMm = diameter};
+    const antenna::NecReference coil = antenna::necLoadingCoil(rod, frequency, run);
+    QCOMPARE(coil.failure, antenna::NecFailure::None);
+    QVERIFY2(coil.doubled >= necLow && coil.doubled <= necHigh, qPrintable(QString::number(coil.doubled)));
+    QVERIFY2(std::abs(coil.movePercent()) < 3, qPrintable(QString::number(coil.movePercent())));
+    const double window = antenna::loadingCoilMicroHenry(frequency, length, coilHeight, diameter, kPi);
+    QCOMPARE(fixed(core::deviationPercent(window, coil.doubled), 0), windowHigh);
+    const antenna::NecReference back = antenna::necResonance(rod, frequency, coil.value, run);
+    QCOMPARE(back.failure, antenna::NecFailure::None);
+    QVERIFY2(std::abs(back.value / frequency - 1) < 1e-4, qPrintable(QString::number(back.value)));
+    // the window's larger coil tunes the rod lower
+    const antenna::NecReference withWindowsCoil = antenna::necResonance(rod, frequency, window, run);
+    QCOMPARE(withWindowsCoil.failure, antenna::NecFailure::None);
+    QVERIFY(withWindowsCoil.value < frequency && withWindowsCoil.doubled < frequency);
+#else
+    QSKIP("NEC-2 runs need POSIX processes");
+#endif
 }
 
 QTEST_APPLESS_MAIN(TestReferences)
