@@ -11,6 +11,8 @@
 #include "calculators/copyable/skin_reference.h"
 #include "calculators/further/crossover.h"
 #include "calculators/further/crossover_reference.h"
+#include "calculators/further/platecap_reference.h"
+#include "calculators/further/ratios.h"
 #include "calculators/further/rcfilter.h"
 #include "calculators/further/rcfilter_reference.h"
 #include "calculators/resonance/coil.h"
@@ -68,6 +70,9 @@ private slots:
     void rcFilterBands();
     void crossovers_data();
     void crossovers();
+    void plateCapacitorLimits();
+    void plateCapacitorExample();
+    void plateCapacitorBand();
     void necSegmentation_data();
     void necSegmentation();
     void necSegmentationRefused_data();
@@ -432,6 +437,51 @@ void TestReferences::crossovers()
         QVERIFY(std::abs(power(low2(f)) + power(high2(f)) - 1) < 1e-7);
         QVERIFY(std::abs(power(low3(f)) + power(high3(f)) - 1) < 1e-7);
     }
+}
+
+// Plates of pi cm^2 have R = 1 cm, so d in cm is kappa = d / R.
+void TestReferences::plateCapacitorLimits()
+{
+    const double unit = 8.8541878128 * 0.01; // eps0 R in pF
+    const auto love = [unit](double kappa) { return further::lovePlateCapacitancePicoFarad(M_PI, kappa) / unit; };
+    // far apart: two disks of 8 eps0 R each in series, raised by their mutual field
+    for (double kappa : {30.0, 100.0}) {
+        const double far = 4 / (1 - 2 / (M_PI * kappa));
+        QVERIFY2(std::abs(love(kappa) / far - 1) < 1e-4, qPrintable(QString::number(kappa)));
+    }
+    // close: the solution meets the expansion where the reference changes from one to the other
+    const double join = further::kLoveExpansionBelow;
+    QVERIFY(std::abs(love(join) / (further::expansionPlateCapacitancePicoFarad(M_PI, join) / unit) - 1) < 1e-4);
+    // Kirchhoff's two terms and the third one close in on each other as the plates close
+    for (double kappa : {1e-2, 1e-3, 1e-4}) {
+        const double kirchhoff = further::kirchhoffPlateCapacitancePicoFarad(M_PI, kappa);
+        const double exact = further::exactPlateCapacitancePicoFarad(M_PI, kappa);
+        QVERIFY(exact > kirchhoff && exact / kirchhoff - 1 < kappa / 50);
+    }
+}
+
+// 100 cm^2 at 1 cm: the window shows 8.854 pF, the plates really have 1.29 times as much;
+// Kirchhoff's two terms give 1.26 of it.
+void TestReferences::plateCapacitorExample()
+{
+    const double window = further::plateCapacitancePicoFarad(100.0, 1.0);
+    QCOMPARE(fixed(std::floor(window * 1000) / 1000, 3), QString("8.854"));
+    QCOMPARE(fixed(further::kirchhoffPlateCapacitancePicoFarad(100.0, 1.0) / window, 3), QString("1.262"));
+    QCOMPARE(fixed(further::exactPlateCapacitancePicoFarad(100.0, 1.0) / window, 3), QString("1.287"));
+}
+
+void TestReferences::plateCapacitorBand()
+{
+    const auto deviation = [](double kappa) {
+        return core::deviationPercent(further::plateCapacitancePicoFarad(M_PI, kappa),
+                                      further::exactPlateCapacitancePicoFarad(M_PI, kappa));
+    };
+    const core::AccuracyBand& band = further::kPlateCapacitorBand;
+    // the deviation grows steadily with d / R, so a few samples find both ends
+    const core::MeasuredBand measured = core::measureBand(deviation, band.from, band.to, 16);
+    compareBand(measured, band);
+    QCOMPARE(measured.atLow, band.to);
+    QCOMPARE(measured.atHigh, band.from);
 }
 
 void TestReferences::necSegmentation_data()
