@@ -102,6 +102,15 @@ NecReference necLoadingCoil(const Radiator& radiator, double frequencyMHz, const
 NecReference necResonance(const Radiator& radiator, double frequencyMHz, double inductanceMicroHenry,
                           const NecRunner& run);
 
+// The loading-coil formula against NEC-2 (at the doubled segmentation) over a grid of
+// rods at 14 MHz: h of 0.1, 0.25, 0.5 and 0.75 lambda / 4, B of 0.1, 0.5 and 0.8 h, h / d
+// of 100 and 1000. The window's coil is too large almost everywhere, the more so the
+// higher the coil sits and the thicker the rod: from 1 % too small (a long thin rod with
+// the coil low) to 58 % too large (a thick rod with the coil at 0.8 h). The doubled
+// segmentation moves NEC-2's answer by up to 4 % where the coil sits high on a thick rod.
+inline constexpr double kLoadingCoilBandLowPercent = -1.0;
+inline constexpr double kLoadingCoilBandHighPercent = 58.0;
+
 // One German line for a failure, for the Formel window.
 std::string_view necFailureText(NecFailure failure);
 

@@ -84,6 +84,9 @@ private slots:
     void necSearchFailures();
     void necWorkedExamples_data();
     void necWorkedExamples();
+    void necLoadingCoilBand();
+    void necBareRod_data();
+    void necBareRod();
 };
 
 namespace {
@@ -734,6 +737,60 @@ void TestReferences::necWorkedExamples()
     const antenna::NecReference withWindowsCoil = antenna::necResonance(rod, frequency, window, run);
     QCOMPARE(withWindowsCoil.failure, antenna::NecFailure::None);
     QVERIFY(withWindowsCoil.value < frequency && withWindowsCoil.doubled < frequency);
+#else
+    QSKIP("NEC-2 runs need POSIX processes");
+#endif
+}
+
+// The grid of rods that the stated band of the loading-coil formula names.
+void TestReferences::necLoadingCoilBand()
+{
+#ifdef FUNKRECHNER_NEC_RUNNER
+    if (!nectest::nec2cInstalled()) QSKIP("nec2c is not installed (scripts/setup.sh tests)");
+    const antenna::NecRunner run = [](const std::string& deck) { return nectest::runNec2c(deck); };
+    const double f = 14.0, quarter = 300.0 / f / 4;
+    core::MeasuredBand band;
+    for (double length : {0.1, 0.25, 0.5, 0.75})
+        for (double coil : {0.1, 0.5, 0.8})
+            for (double slenderness : {100.0, 1000.0}) {
+                const double h = length * quarter, b = coil * h, d = h / slenderness * 1000;
+                const auto nec = antenna::necLoadingCoil({.lengthM = h, .coilHeightM = b, .diameterMm = d}, f, run);
+                QCOMPARE(nec.failure, antenna::NecFailure::None);
+                const double deviation =
+                    core::deviationPercent(antenna::loadingCoilMicroHenry(f, h, b, d, kPi), nec.doubled);
+                band.lowPercent = std::min(band.lowPercent, deviation);
+                band.highPercent = std::max(band.highPercent, deviation);
+            }
+    compareBand(band, {.lowPercent = antenna::kLoadingCoilBandLowPercent,
+                       .highPercent = antenna::kLoadingCoilBandHighPercent,
+                       .decimals = 0});
+#else
+    QSKIP("NEC-2 runs need POSIX processes");
+#endif
+}
+
+void TestReferences::necBareRod_data()
+{
+    QTest::addColumn<double>("slenderness");   // h / d
+    QTest::addColumn<QString>("quarterWaves"); // h over the free-space lambda / 4 at resonance
+    QTest::addRow("h = 120 d") << 120.0 << "0.95";
+    QTest::addRow("h = 500 d") << 500.0 << "0.96";
+    QTest::addRow("h = 3000 d") << 3000.0 << "0.97";
+}
+
+// Without a coil (no inductance on the coil's segment) a 10 m rod resonates a little
+// below its quarter-wave frequency: 0.95 lambda / 4 is the length of a thick rod.
+void TestReferences::necBareRod()
+{
+#ifdef FUNKRECHNER_NEC_RUNNER
+    if (!nectest::nec2cInstalled()) QSKIP("nec2c is not installed (scripts/setup.sh tests)");
+    QFETCH(double, slenderness);
+    QFETCH(QString, quarterWaves);
+    const antenna::NecRunner run = [](const std::string& deck) { return nectest::runNec2c(deck); };
+    const antenna::NecReference bare =
+        antenna::necResonance({.lengthM = 10, .coilHeightM = 1, .diameterMm = 10000 / slenderness}, 7.0, 0.0, run);
+    QCOMPARE(bare.failure, antenna::NecFailure::None);
+    QCOMPARE(fixed(10 / (299.792458 / bare.doubled / 4), 2), quarterWaves);
 #else
     QSKIP("NEC-2 runs need POSIX processes");
 #endif
