@@ -3,6 +3,7 @@
 // quoting a band cannot be wrong.
 #include <QtTest>
 #include <cmath>
+#include <numbers>
 
 #include "calculators/antenna/antenna.h"
 #include "calculators/antenna/nec_reference.h"
@@ -446,19 +447,22 @@ void TestReferences::crossovers()
 void TestReferences::plateCapacitorLimits()
 {
     const double unit = 8.8541878128 * 0.01; // eps0 R in pF
-    const auto love = [unit](double kappa) { return further::lovePlateCapacitancePicoFarad(M_PI, kappa) / unit; };
+    const auto love = [unit](double kappa) {
+        return further::lovePlateCapacitancePicoFarad(std::numbers::pi, kappa) / unit;
+    };
     // far apart: two disks of 8 eps0 R each in series, raised by their mutual field
     for (double kappa : {30.0, 100.0}) {
-        const double far = 4 / (1 - 2 / (M_PI * kappa));
+        const double far = 4 / (1 - 2 / (std::numbers::pi * kappa));
         QVERIFY2(std::abs(love(kappa) / far - 1) < 1e-4, qPrintable(QString::number(kappa)));
     }
     // close: the solution meets the expansion where the reference changes from one to the other
     const double join = further::kLoveExpansionBelow;
-    QVERIFY(std::abs(love(join) / (further::expansionPlateCapacitancePicoFarad(M_PI, join) / unit) - 1) < 1e-4);
+    QVERIFY(std::abs(love(join) / (further::expansionPlateCapacitancePicoFarad(std::numbers::pi, join) / unit) - 1) <
+            1e-4);
     // Kirchhoff's two terms and the third one close in on each other as the plates close
     for (double kappa : {1e-2, 1e-3, 1e-4}) {
-        const double kirchhoff = further::kirchhoffPlateCapacitancePicoFarad(M_PI, kappa);
-        const double exact = further::exactPlateCapacitancePicoFarad(M_PI, kappa);
+        const double kirchhoff = further::kirchhoffPlateCapacitancePicoFarad(std::numbers::pi, kappa);
+        const double exact = further::exactPlateCapacitancePicoFarad(std::numbers::pi, kappa);
         QVERIFY(exact > kirchhoff && exact / kirchhoff - 1 < kappa / 50);
     }
 }
@@ -476,8 +480,8 @@ void TestReferences::plateCapacitorExample()
 void TestReferences::plateCapacitorBand()
 {
     const auto deviation = [](double kappa) {
-        return core::deviationPercent(further::plateCapacitancePicoFarad(M_PI, kappa),
-                                      further::exactPlateCapacitancePicoFarad(M_PI, kappa));
+        return core::deviationPercent(further::plateCapacitancePicoFarad(std::numbers::pi, kappa),
+                                      further::exactPlateCapacitancePicoFarad(std::numbers::pi, kappa));
     };
     const core::AccuracyBand& band = further::kPlateCapacitorBand;
     // the deviation grows steadily with d / R, so a few samples find both ends
@@ -640,7 +644,7 @@ void TestReferences::necOutput()
 // a series LC circuit in frequency.
 void TestReferences::necSearches()
 {
-    const double f = 14.17, w = 2 * M_PI * f;
+    const double f = 14.17, w = 2 * std::numbers::pi * f;
     const auto linear = [w](double, double l) { return std::complex<double>(20, -400 + 0.7 * w * l); };
     auto found = antenna::necInductanceForResonance(linear, f);
     QCOMPARE(found.failure, antenna::NecFailure::None);
@@ -649,17 +653,17 @@ void TestReferences::necSearches()
     // X = 50 tan(pi/2 l / 5) - 300: resonance at l = 5 (2 / pi) atan 6 = 4.474, the
     // anti-resonance at 5, the next resonance at 14.47
     const auto withPole = [](double, double l) {
-        return std::complex<double>(20, 50 * std::tan(M_PI / 2 * l / 5) - 300);
+        return std::complex<double>(20, 50 * std::tan(std::numbers::pi / 2 * l / 5) - 300);
     };
     found = antenna::necInductanceForResonance(withPole, f);
     QCOMPARE(found.failure, antenna::NecFailure::None);
-    QCOMPARE(fixed(found.value, 4), fixed(5 * (2 / M_PI) * std::atan(6.0), 4));
+    QCOMPARE(fixed(found.value, 4), fixed(5 * (2 / std::numbers::pi) * std::atan(6.0), 4));
     // 10 uH and 12.665 pF resonate at 14.142 MHz; searched from above and from below
     const auto series = [](double mhz, double uh) {
-        const double omega = 2 * M_PI * mhz * 1e6;
+        const double omega = 2 * std::numbers::pi * mhz * 1e6;
         return std::complex<double>(30, omega * uh * 1e-6 - 1 / (omega * 12.665e-12));
     };
-    const double resonance = 1 / (2 * M_PI * std::sqrt(10e-6 * 12.665e-12)) / 1e6;
+    const double resonance = 1 / (2 * std::numbers::pi * std::sqrt(10e-6 * 12.665e-12)) / 1e6;
     for (double start : {3.0, 14.17, 30.0}) {
         const auto r = antenna::necResonanceFrequency(series, 10.0, start, 60.0);
         QCOMPARE(r.failure, antenna::NecFailure::None);
