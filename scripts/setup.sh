@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Installs the Debian 12 packages that are missing, by group:
-#   program   building and running the program (the default)
+#   program   building and running the program (the default); nec2c for the NEC-2 reference
 #   tests     the test suite: sanitizers and fuzzing (clang), Xvfb, the accessibility
 #             bus, Wayland under a headless compositor, the desktop validators
 #   package   building the Debian package and checking it with lintian
@@ -11,10 +11,10 @@ set -euo pipefail
 
 declare -A groups=(
     [program]="cmake ninja-build g++ ccache qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
-               libgl-dev fonts-dejavu-core fonts-liberation2 qt6-wayland libqcustomplot-dev"
+               libgl-dev fonts-dejavu-core fonts-liberation2 qt6-wayland libqcustomplot-dev nec2c"
     [tests]="xvfb xauth x11-utils clang libclang-rt-14-dev
              python3-pyatspi at-spi2-core dbus-daemon weston
-             desktop-file-utils appstream"
+             desktop-file-utils appstream nec2c"
     [package]="dpkg-dev file lintian"
     [windows]="cmake ninja-build ccache perl dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
                g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 librsvg2-bin icoutils nsis zip
