@@ -199,7 +199,7 @@ std::pair<double, double> defaultSolveRange(const FormDescription& form, const F
     return {from, to};
 }
 
-double deviationPercent(double shown, double target)
+double offTargetPercent(double shown, double target)
 {
     if (target == 0) return shown;
     return (shown - target) / std::fabs(target) * 100;

@@ -58,6 +58,6 @@ Trial trial(const FormDescription& form, const Fields& fields, const Module1& re
 
 // Relative deviation of a shown value from a target, in percent; for a target of 0 the
 // absolute difference.
-double deviationPercent(double shown, double target);
+double offTargetPercent(double shown, double target);
 
 } // namespace core

@@ -269,10 +269,10 @@ void ZielwertWindow::showStandardValues(std::optional<double> reference)
     } else {
         below_->setText(
             QStringLiteral("darunter: %1 (%2)")
-                .arg(shown(neighbours_->below), percent(core::deviationPercent(neighbours_->below, *reference))));
+                .arg(shown(neighbours_->below), percent(core::offTargetPercent(neighbours_->below, *reference))));
         above_->setText(
             QStringLiteral("darüber: %1 (%2)")
-                .arg(shown(neighbours_->above), percent(core::deviationPercent(neighbours_->above, *reference))));
+                .arg(shown(neighbours_->above), percent(core::offTargetPercent(neighbours_->above, *reference))));
     }
     below_->setAccessibleName(QStringLiteral("Normwert ") + below_->text());
     above_->setAccessibleName(QStringLiteral("Normwert ") + above_->text());
@@ -316,7 +316,7 @@ void ZielwertWindow::showAnswer()
             }
             table_->setItem(row, int(k) + 1, item);
         }
-        const QString deviation = t.shown && target ? percent(core::deviationPercent(*t.shown, *target)) : QString();
+        const QString deviation = t.shown && target ? percent(core::offTargetPercent(*t.shown, *target)) : QString();
         table_->setItem(row, int(headers.size()) - 1, new QTableWidgetItem(deviation));
     }
     apply_->setEnabled(!rows_.empty());
