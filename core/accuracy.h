@@ -3,6 +3,7 @@
 #pragma once
 
 #include <cmath>
+#include <string>
 
 namespace core {
 
@@ -45,5 +46,17 @@ MeasuredBand measureBand(const Deviation& deviation, double from, double to, int
     }
     return band;
 }
+
+// A number of an accuracy sentence, with the program's decimal point: "0.4", "100".
+std::string bandNumber(double x, int decimals = -1);
+
+// The band in words: "1.0 bis 2.1 % zu hoch", "0.3 % zu niedrig bis 0.2 % zu hoch".
+std::string bandText(const AccuracyBand& band);
+
+// A reference value with as many significant digits as a comparison needs: "11.12".
+std::string significant(double x, int digits = 4);
+
+// One deviation in words: "1.1 % zu hoch", "4.2 % zu niedrig", "genau".
+std::string deviationText(double percent, int decimals = 1);
 
 } // namespace core

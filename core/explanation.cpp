@@ -222,6 +222,10 @@ ExplainedResult explainResult(const FormDescription& form, const ResultFormula& 
         e.legend.push_back("⌊ ⌋ – auf die ganze Zahl darunter abgeschnitten, nicht gerundet");
     e.units = r.formula.unitConversions();
     e.approximation = r.approximation;
+    if (ran) {
+        e.accuracy = r.accuracy;
+        e.warning = r.warning;
+    }
     const std::vector<std::string> ownMissing = ran ? missingInputs(form, {r}, true) : std::vector<std::string>{};
     if (!ownMissing.empty())
         e.status = "Nicht gerechnet: " + missingSentence(ownMissing);
@@ -268,6 +272,8 @@ std::string toHtml(const Explanation& explanation)
 {
     std::string html;
     if (!explanation.status.empty()) html += "<p><b>" + explanation.status + "</b></p>";
+    for (const ExplainedResult& r : explanation.results)
+        if (!r.warning.empty()) html += "<p><b>Achtung, " + r.label + ":</b> " + r.warning + "</p>";
     for (const ExplainedResult& r : explanation.results) {
         html += "<h3>" + r.label + "</h3>";
         html += "<p style=\"font-size: large\">" + r.formulaHtml + "</p>";
@@ -298,6 +304,7 @@ std::string toHtml(const Explanation& explanation)
             if (!r.shown.empty()) html += "<p><b>" + r.label + ": " + r.shown + "</b></p>";
             if (!r.cutNote.empty()) html += "<p>" + r.cutNote + "</p>";
         }
+        if (!r.accuracy.empty()) html += "<p>Genauigkeit hier: " + r.accuracy + "</p>";
         if (!r.approximation.empty()) html += "<p><i>" + r.approximation + "</i></p>";
     }
     return html;
@@ -311,6 +318,8 @@ std::string toSpeech(const Explanation& explanation)
         speech += r.label + ": " + r.formulaSpoken + ".";
         if (!r.status.empty()) speech += " " + r.status;
         if (!r.shown.empty()) speech += " Ergebnis " + r.shownSpoken + ".";
+        if (!r.warning.empty()) speech += " Achtung: " + r.warning;
+        if (!r.accuracy.empty()) speech += " Genauigkeit hier: " + r.accuracy;
     }
     return speech;
 }

@@ -25,7 +25,9 @@ struct ExplainedResult {
     std::string cutNote;                  // where the field cuts to its decimals
     int decimals = kUntruncated;          // the field's decimals
     std::string approximation;
-    std::string status; // why this result has no numbers although the window computed
+    std::string accuracy; // "Genauigkeit hier": the reference at the window's numbers
+    std::string warning;  // the numbers lie outside the range the approximation was checked over
+    std::string status;   // why this result has no numbers although the window computed
 };
 
 struct Explanation {

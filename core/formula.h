@@ -175,6 +175,8 @@ struct ResultFormula {
     int decimals = kUntruncated;      // the field shows it cut to this many decimals, or untruncated
     std::string_view approximation{}; // where an approximation holds and how close it comes
     std::vector<Expr> alsoNeeds{};    // inputs outside the formula without which "Rechnen" skips it
+    std::string accuracy{};           // the exact reference at the window's numbers, and the deviation
+    std::string warning{};            // the numbers lie where the approximation was not checked
 };
 
 // A window's formulas, built from the field texts and the register as "Rechnen"

@@ -1,5 +1,7 @@
 #include "calculators/resonance/coil.h"
 
+#include "calculators/resonance/coil_reference.h"
+
 namespace resonance {
 namespace {
 
@@ -31,10 +33,15 @@ template <class T> T wire(T l, T n)
 
 } // namespace
 
-const std::string_view kCoilApproximation =
-    "Näherung für die einlagige Luftspule (H. A. Wheeler, Proc. IRE 1928): auf etwa 1 % genau, solange die "
-    "Spule länger ist als 0,4 D; das Glied −0,003 (D / l)² ändert dort weniger als 1 %. Kurze, flache Spulen "
-    "und Spulen mit Kern rechnet sie nicht richtig.";
+const std::string& coilApproximation()
+{
+    static const std::string text =
+        "Näherung für die einlagige Luftspule (H. A. Wheeler, Proc. IRE 1928, mit dem Faktor 0.01). Gegen die "
+        "Stromschicht nach Nagaoka liegt sie für Spulen von " +
+        core::bandNumber(kCoilBand.from) + " D bis " + core::bandNumber(kCoilBand.to) + " D Länge " +
+        core::bandText(kCoilBand) + "; kürzere Spulen rechnet sie ungenauer, Spulen mit Kern nicht richtig.";
+    return text;
+}
 
 double coilCorrection(double d, double l)
 {

@@ -11,8 +11,10 @@ namespace resonance {
 // Where the coil formula holds. Its core is H. A. Wheeler's formula for the
 // single-layer air coil, "Simple Inductance Formulas for Radio Coils", Proceedings
 // of the IRE, vol. 16, no. 10 (October 1928), pp. 1398-1400: L = r^2 N^2 / (9 r + 10 l)
-// in inches, within 1 % for l > 0.8 r; in cm it is 0.01 D^2 N^2 / (l + 0.45 D).
-extern const std::string_view kCoilApproximation;
+// in inches, within 1 % for l > 0.8 r. With r = D / 5.08 and l / 2.54 in cm it is
+// D^2 N^2 / (45.72 D + 101.6 l) = 0.00984 D^2 N^2 / (l + 0.45 D); the program's factor
+// 0.01 lies 1.6 % above Wheeler's and 1.3 % above the current sheet's pi^2 / 1000.
+const std::string& coilApproximation();
 
 // k = (1 + 0.45 D / l) - 0.003 (D / l)^2. It falls to 0 at D of about 152.19 l
 // and is negative for still shorter coils.

@@ -1,5 +1,8 @@
+#include <cmath>
+
 #include "calculators/layout.h"
 #include "calculators/resonance/coil.h"
+#include "calculators/resonance/coil_reference.h"
 #include "calculators/resonance/resonance_forms.h"
 
 namespace resonance {
@@ -26,15 +29,42 @@ bool computeForm5(Fields& f, Module1& reg)
     return true;
 }
 
+namespace {
+
+// The coil formula against the current sheet at the window's numbers: the line
+// "Genauigkeit hier", and a warning where the coil lies outside the lengths the
+// formula was checked over.
+void compareWithCurrentSheet(ResultFormula& r, double d, double l, double window, double exact, std::string_view verb,
+                             std::string_view unit)
+{
+    const bool usable = window > 0 && std::isfinite(window);
+    r.accuracy = "Die Stromschicht nach Nagaoka " + std::string(verb) + " " + significant(exact) + std::string(unit) +
+                 (usable ? "; die Formel liegt hier " + deviationText(deviationPercent(window, exact)) + "."
+                         : "; die Formel ergibt hier keinen brauchbaren Wert.");
+    if (!usable)
+        r.warning = "Die Spule ist kürzer als D / 152, wo der Korrekturfaktor der Formel negativ wird.";
+    else if (l / d < kCoilBand.from)
+        r.warning = "Die Spule ist kürzer als " + bandNumber(kCoilBand.from) + " D (hier l = " + significant(l / d, 2) +
+                    " D), wo die Formel nicht geprüft ist; siehe „Genauigkeit hier“.";
+}
+
+} // namespace
+
 std::vector<ResultFormula> explainForm2(const Fields&, const Module1& reg)
 {
-    const Expr d = fieldOperand("D", 1, reg.durchm.value()), l = fieldOperand("l", 2, reg.spullaenge.value()),
-               n = fieldOperand("N", 3, reg.windg.value());
-    return {{.text = 4,
-             .symbol = {"L", "L"},
-             .formula = coilInductanceMicroHenry(d, l, n),
-             .decimals = 3,
-             .approximation = kCoilApproximation}};
+    const double dv = reg.durchm.value(), lv = reg.spullaenge.value(), nv = reg.windg.value();
+    const Expr d = fieldOperand("D", 1, dv), l = fieldOperand("l", 2, lv), n = fieldOperand("N", 3, nv);
+    ResultFormula r{.text = 4,
+                    .symbol = {"L", "L"},
+                    .formula = coilInductanceMicroHenry(d, l, n),
+                    .decimals = 3,
+                    .approximation = coilApproximation()};
+    if (dv > 0 && lv > 0 && nv > 0) {
+        const double window = coilInductanceMicroHenry(dv, lv, nv),
+                     exact = currentSheetInductanceMicroHenry(dv, lv, nv);
+        compareWithCurrentSheet(r, dv, lv, window, exact, "ergibt", " µH");
+    }
+    return {r};
 }
 
 std::vector<ResultFormula> explainForm5(const Fields&, const Module1& reg)
@@ -43,8 +73,16 @@ std::vector<ResultFormula> explainForm5(const Fields&, const Module1& reg)
                inductance = fieldOperand("L", 3, reg.induk.value());
     const Symbol turns{.html = "N", .spoken = "N", .text = 4};
     const Expr n = Expr::named(turns, coilTurns(d, l, inductance));
-    return {{.text = 4, .symbol = turns, .formula = n.definition(), .decimals = 1, .approximation = kCoilApproximation},
-            {.text = 5, .symbol = {"d<sub>Draht</sub>", "d Draht"}, .formula = closeWoundWireMm(l, n)}};
+    ResultFormula r{
+        .text = 4, .symbol = turns, .formula = n.definition(), .decimals = 1, .approximation = coilApproximation()};
+    const double dv = reg.durchm.value(), lv = reg.spullaenge.value(), lh = reg.induk.value();
+    if (dv > 0 && lv > 0 && lh > 0) {
+        // The current sheet's inductance grows with N^2: the turns it needs for L.
+        const double window = coilTurns(dv, lv, lh),
+                     exact = std::sqrt(lh / currentSheetInductanceMicroHenry(dv, lv, 1));
+        compareWithCurrentSheet(r, dv, lv, window, exact, "braucht", " Windungen");
+    }
+    return {r, {.text = 5, .symbol = {"d<sub>Draht</sub>", "d Draht"}, .formula = closeWoundWireMm(l, n)}};
 }
 
 namespace {

@@ -120,6 +120,8 @@ private slots:
     void refusedInputsAreNamed_data();
     void refusedInputsAreNamed();
     void windingsWaitForTheMeasuredCore();
+    void coilAccuracyHere_data();
+    void coilAccuracyHere();
     void rcFilterComputesWithTheRegistersCapacitance();
 };
 
@@ -224,6 +226,50 @@ void TestFormulas::refusedInputsAreNamed()
 
 // The first press gives power and core; the windings, wires included, wait for the
 // measured core and say so, while the window as a whole did compute.
+void TestFormulas::coilAccuracyHere_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("accuracy");
+    QTest::addColumn<QString>("warning");
+    const auto row = [](const char* name, const char* kind, QStringList inputs, const char* accuracy,
+                        const char* warning) {
+        QTest::addRow("%s", name) << QString(kind) << inputs << QString::fromUtf8(accuracy)
+                                  << QString::fromUtf8(warning);
+    };
+    // The worked examples: the current sheet has 11.115 and 2.028 µH.
+    row("worked example", "Form2", {"2", "5", "40.7"},
+        "Die Stromschicht nach Nagaoka ergibt 11.12 µH; die Formel liegt hier 1.1 % zu hoch.", "");
+    row("antenna's coil", "Form2", {"0.8", "1", "20.9"},
+        "Die Stromschicht nach Nagaoka ergibt 2.028 µH; die Formel liegt hier 1.5 % zu hoch.", "");
+    row("turns", "Form5", {"2", "5", "11.249"},
+        "Die Stromschicht nach Nagaoka braucht 40.94 Windungen; die Formel liegt hier 0.5 % zu niedrig.", "");
+    row("short coil", "Form2", {"10", "0.5", "20"},
+        "Die Stromschicht nach Nagaoka ergibt 97.6 µH; die Formel liegt hier 6.9 % zu niedrig.",
+        "Die Spule ist kürzer als 0.4 D (hier l = 0.05 D), wo die Formel nicht geprüft ist; siehe „Genauigkeit hier“.");
+    row("flat coil", "Form2", {"200", "1", "10"},
+        "Die Stromschicht nach Nagaoka ergibt 777.2 µH; die Formel ergibt hier keinen brauchbaren Wert.",
+        "Die Spule ist kürzer als D / 152, wo der Korrekturfaktor der Formel negativ wird.");
+}
+
+// "Genauigkeit hier": the exact current sheet at the window's own numbers, and a warning
+// where the coil is shorter than the lengths the band was measured over.
+void TestFormulas::coilAccuracyHere()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, accuracy);
+    QFETCH(QString, warning);
+    const FormDescription& description = form(kind);
+    const Explanation explanation = explain(description, inputsOf(description, inputs), freshRegister(), true);
+    const ExplainedResult& r = resultOf(explanation, 4);
+    QCOMPARE(QString::fromStdString(r.accuracy), accuracy);
+    QCOMPARE(QString::fromStdString(r.warning), warning);
+    const QString html = QString::fromStdString(toHtml(explanation));
+    QVERIFY(html.contains("Genauigkeit hier: " + accuracy));
+    QCOMPARE(html.contains("Achtung"), !warning.isEmpty());
+}
+
 void TestFormulas::windingsWaitForTheMeasuredCore()
 {
     const FormDescription& description = form("Form16");
