@@ -1,5 +1,7 @@
 #include "shell/toolkit/formwindow.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +52,15 @@ protected:
 private:
     const std::vector<core::LineSpec>& lines_;
 };
+
+// A menu entry's text with its key after a tab, as Qt writes its own standard
+// entries ("&Kopieren\tStrg+C"); screen readers read the key from there.
+QString entryTextWithKey(const QAction& entry)
+{
+    if (entry.shortcut().isEmpty() || QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+        return entry.text();
+    return entry.text() + QLatin1Char('\t') + entry.shortcut().toString(QKeySequence::NativeText);
+}
 
 } // namespace
 
@@ -203,7 +214,15 @@ void FormWindow::addFieldMenuEntries(const QList<QAction*>& entries)
                 QMenu* menu = edit->createStandardContextMenu();
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->addSeparator();
-                menu->addActions(fieldMenuEntries_);
+                // Entries of this menu's own, made as the standard ones are. Qt keeps one
+                // accessibility object per action, bound to the first menu that showed it:
+                // an action shared by every menu is lost to screen readers once that first
+                // menu is gone.
+                for (QAction* shared : std::as_const(fieldMenuEntries_)) {
+                    QAction* entry = menu->addAction(entryTextWithKey(*shared));
+                    entry->setEnabled(shared->isEnabled());
+                    connect(entry, &QAction::triggered, shared, [shared] { shared->trigger(); });
+                }
                 menu->popup(edit->mapToGlobal(at));
             });
         }
