@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPixmapCache>
 #include <cmath>
+#include <set>
 
 #include "calculators/copyable/copy.h"
 #include "shell/desktop/placement.h"
@@ -237,6 +238,16 @@ QMdiSubWindow* WindowManager::makeCopy(QMdiSubWindow* source)
     if (!kind) return nullptr;
 
     auto* form = static_cast<FormWindow*>(createContent(*kind));
+    // Numbered for the titles of its explorers: the lowest number no open copy of the
+    // kind bears.
+    std::set<int> taken;
+    for (QMdiSubWindow* open : area_->subWindowList())
+        if (auto* other = qobject_cast<FormWindow*>(content(open)); other && other->kind() == form->kind())
+            taken.insert(other->copyNumber());
+    int number = 1;
+    while (taken.count(number))
+        ++number;
+    form->setCopyNumber(number);
     QMdiSubWindow* sub = addWindow(form);
     activate(sub);
 

@@ -12,7 +12,7 @@ namespace shell {
 FormelWindow::FormelWindow(const core::FormDescription& own, FormWindow& calculator, QWidget* parent)
     : ChildForm(own, parent), calculator_(&calculator), view_(new QTextBrowser(this))
 {
-    const QString title = qs(own.caption) + QStringLiteral(" – ") + qs(calculator.description().caption);
+    const QString title = explorerTitle(own.caption, calculator);
     setWindowTitle(title);
     setAccessibleName(title);
 

@@ -230,6 +230,18 @@ void FormWindow::addFieldMenuEntries(const QList<QAction*>& entries)
     fieldMenuEntries_ << entries;
 }
 
+QString explorerTitle(const QString& explorerCaption, const QString& calculatorCaption, int copyNumber)
+{
+    QString title = explorerCaption.simplified() + QStringLiteral(" – ") + calculatorCaption.simplified();
+    if (copyNumber > 0) title += QStringLiteral(" (Kopie %1)").arg(copyNumber);
+    return title;
+}
+
+QString explorerTitle(std::string_view explorerCaption, const FormWindow& calculator)
+{
+    return explorerTitle(qs(explorerCaption), qs(calculator.description().caption), calculator.copyNumber());
+}
+
 core::Fields FormWindow::fieldTexts() const
 {
     core::Fields fields;

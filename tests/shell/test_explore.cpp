@@ -13,6 +13,8 @@
 #include "shell/desktop/mainwindow.h"
 #include "shell/desktop/placement.h"
 #include "shell/desktop/windowmanager.h"
+#include "shell/explorers/formelwindow.h"
+#include "shell/explorers/verlaufwindow.h"
 #include "shell/toolkit/formwindow.h"
 
 using guitest::formOf;
@@ -54,6 +56,9 @@ private slots:
     void helpKeyElsewhereOpensTheInstructions();
     void closesWithItsCalculator();
     void clearingClosesThemAndTheCopies();
+    void titles_data();
+    void titles();
+    void titlesOfCopies();
     void placeBeside_data();
     void placeBeside();
 
@@ -207,6 +212,66 @@ void TestExplore::clearingClosesThemAndTheCopies()
     window_->findChild<QAction*>("desktop")->trigger();
     QTRY_VERIFY(windows.area()->subWindowList().isEmpty());
     QCOMPARE(window_->reg().copies(), 0);
+}
+
+void TestExplore::titles_data()
+{
+    QTest::addColumn<QString>("explorer");
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<int>("copy");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("default instance") << "Verlauf"
+                                      << "Resonanzfrequenz" << 0 << "Verlauf – Resonanzfrequenz";
+    QTest::addRow("caption with a leading blank") << "Formel"
+                                                  << " XL - Impedanz" << 0 << "Formel – XL - Impedanz";
+    QTest::addRow("caption with a trailing blank, a copy")
+        << "Verlauf"
+        << "Drahtquerschnitt / zul. Strom [A] " << 2 << "Verlauf – Drahtquerschnitt / zul. Strom [A] (Kopie 2)";
+    QTest::addRow("blanks inside the caption") << "Formel"
+                                               << "Leistung ( Vpp )" << 1 << "Formel – Leistung ( Vpp ) (Kopie 1)";
+}
+
+void TestExplore::titles()
+{
+    QFETCH(QString, explorer);
+    QFETCH(QString, calculator);
+    QFETCH(int, copy);
+    QFETCH(QString, title);
+    QCOMPARE(shell::explorerTitle(explorer, calculator, copy), title);
+}
+
+// The real Verlauf and Formel windows of a default instance and its copies: each
+// names its own calculator window, and a number freed by "&Desktop_frei" is used again.
+void TestExplore::titlesOfCopies()
+{
+    WindowManager& windows = window_->windows();
+    windows.setExplorerFactory("Verlauf", shell::createVerlaufWindow);
+    windows.setExplorerFactory("Formel", shell::createFormelWindow);
+    QMdiSubWindow* power = windows.show("Form25");
+    QMdiSubWindow* first = windows.makeCopy(power);
+    QMdiSubWindow* second = windows.makeCopy(first);
+    const struct {
+        QMdiSubWindow* calculator;
+        const char* explorer;
+        QString title;
+    } cases[] = {{power, "Verlauf", "Verlauf – Leistung ( Vpp )"},
+                 {first, "Verlauf", "Verlauf – Leistung ( Vpp ) (Kopie 1)"},
+                 {second, "Verlauf", "Verlauf – Leistung ( Vpp ) (Kopie 2)"},
+                 {second, "Formel", "Formel – Leistung ( Vpp ) (Kopie 2)"}};
+    for (const auto& c : cases) {
+        QMdiSubWindow* sub = windows.explore(c.calculator, c.explorer);
+        QVERIFY(sub);
+        QCOMPARE(sub->windowTitle(), c.title);
+        if (QString(c.explorer) == "Formel") QCOMPARE(sub->widget()->accessibleName(), c.title);
+    }
+    // The copy's own title is its kind's caption, as the menu's window has it.
+    QCOMPARE(second->windowTitle(), power->windowTitle());
+
+    window_->findChild<QAction*>("desktop")->trigger();
+    QMdiSubWindow* again = windows.makeCopy(windows.show("Form12"));
+    QCOMPARE(windows.explore(again, "Formel")->windowTitle(), "Formel – Koax - Impedanz (Kopie 1)");
+    QMdiSubWindow* xl = windows.show("Form3");
+    QCOMPARE(windows.explore(xl, "Formel")->windowTitle(), "Formel – XL - Impedanz");
 }
 
 void TestExplore::placeBeside_data()
