@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QMenu>
 #include <QPixmapCache>
+#include <algorithm>
 #include <cmath>
 #include <set>
 
@@ -165,9 +166,15 @@ QMdiSubWindow* WindowManager::explore(QMdiSubWindow* calculator, const QString& 
     if (!form) return nullptr;
     QMdiSubWindow* sub = addWindow(form);
 
-    const QRect place =
-        placeBeside(calculator->geometry(), sub->size(), sub->minimumSizeHint(), area_->viewport()->size());
-    sub->setGeometry(place);
+    ExplorerRoom room{area_->viewport()->size(), calculator->geometry(), {}, {}, sub->size(), sub->minimumSizeHint()};
+    for (QMdiSubWindow* open : area_->subWindowList()) {
+        if (open == sub || open == calculator || !open->isVisible()) continue;
+        const bool sibling = std::any_of(explorers_.begin(), explorers_.end(), [&](const auto& entry) {
+            return entry.first.first == calculator && entry.second == open;
+        });
+        (sibling ? room.explorers : room.others) << open->geometry();
+    }
+    sub->setGeometry(placeExplorer(room));
     explorers_[{calculator, kind}] = sub;
     // It belongs to its calculator window and goes with it.
     connect(calculatorForm, &ChildForm::closed, sub, &QMdiSubWindow::close);

@@ -59,8 +59,6 @@ private slots:
     void titles_data();
     void titles();
     void titlesOfCopies();
-    void placeBeside_data();
-    void placeBeside();
 
 protected:
     void prepare() override
@@ -272,35 +270,6 @@ void TestExplore::titlesOfCopies()
     QCOMPARE(windows.explore(again, "Formel")->windowTitle(), "Formel – Koax - Impedanz (Kopie 1)");
     QMdiSubWindow* xl = windows.show("Form3");
     QCOMPARE(windows.explore(xl, "Formel")->windowTitle(), "Formel – XL - Impedanz");
-}
-
-void TestExplore::placeBeside_data()
-{
-    QTest::addColumn<QRect>("other");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QSize>("area");
-    QTest::addColumn<QRect>("expected");
-    const QSize size(400, 300), area(1200, 800);
-    QTest::addRow("right, level with it") << QRect(10, 20, 200, 150) << size << area << QRect(214, 20, 400, 300);
-    QTest::addRow("right, moved up to fit") << QRect(10, 700, 200, 90) << size << area << QRect(214, 500, 400, 300);
-    QTest::addRow("left") << QRect(900, 20, 200, 150) << size << area << QRect(496, 20, 400, 300);
-    QTest::addRow("below") << QRect(0, 20, 1000, 150) << size << area << QRect(0, 174, 400, 300);
-    QTest::addRow("above") << QRect(0, 500, 1000, 150) << size << area << QRect(0, 196, 400, 300);
-    QTest::addRow("shrunk into the largest room")
-        << QRect(0, 200, 900, 400) << size << area << QRect(904, 200, 296, 300);
-    QTest::addRow("no room: to its right, inside the area")
-        << QRect(0, 0, 1150, 780) << size << area << QRect(800, 0, 400, 300);
-    QTest::addRow("larger than the area")
-        << QRect(0, 0, 100, 100) << QSize(2000, 900) << QSize(600, 500) << QRect(104, 0, 496, 500);
-}
-
-void TestExplore::placeBeside()
-{
-    QFETCH(QRect, other);
-    QFETCH(QSize, size);
-    QFETCH(QSize, area);
-    QFETCH(QRect, expected);
-    QCOMPARE(shell::placeBeside(other, size, QSize(200, 150), area), expected);
 }
 
 QTEST_MAIN(TestExplore)
