@@ -2,6 +2,7 @@
 // places.
 #pragma once
 
+#include <QList>
 #include <QRect>
 #include <optional>
 
@@ -22,11 +23,23 @@ struct Placement {
 
 Placement placementFor(const calculators::WindowKind& kind, const core::Module1& reg, core::TwipsSize screen);
 
-// Where a window that explores another opens, in pixels of the client area (which
-// starts at 0, 0): beside `other` without covering it, to its right, else its left,
-// below or above, at `size` where that fits, else in the largest of those rooms that
-// holds `minimum`, shrunk to it; if none does, to the right, kept inside the area.
-QRect placeBeside(QRect other, QSize size, QSize minimum, QSize area);
+// What decides where a window that explores a calculator window opens; rectangles
+// in pixels of the main window's client area, which starts at 0, 0.
+struct ExplorerRoom {
+    QSize area;
+    QRect calculator;
+    QList<QRect> explorers; // those of the same calculator window already open
+    QList<QRect> others;    // every other open child window
+    QSize size;             // the new window's size,
+    QSize minimum;          // and the least it may shrink to
+};
+
+// The free place nearest its calculator window, covering neither that window nor its
+// other explorers: at `size` where one is free, else shrunk, as large as the free
+// room allows down to `minimum`; other windows are covered only where no free place
+// avoids them. Where not even `minimum` is free, the place that covers the least of
+// the calculator window, then of its explorers. Always inside the area.
+QRect placeExplorer(const ExplorerRoom& room);
 
 // The main window's own outer geometry in screen twips.
 core::TwipsRect mainWindowGeometry(core::TwipsSize screen);

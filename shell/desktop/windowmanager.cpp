@@ -3,7 +3,9 @@
 #include <QAction>
 #include <QMenu>
 #include <QPixmapCache>
+#include <algorithm>
 #include <cmath>
+#include <set>
 
 #include "calculators/copyable/copy.h"
 #include "shell/desktop/placement.h"
@@ -164,9 +166,15 @@ QMdiSubWindow* WindowManager::explore(QMdiSubWindow* calculator, const QString& 
     if (!form) return nullptr;
     QMdiSubWindow* sub = addWindow(form);
 
-    const QRect place =
-        placeBeside(calculator->geometry(), sub->size(), sub->minimumSizeHint(), area_->viewport()->size());
-    sub->setGeometry(place);
+    ExplorerRoom room{area_->viewport()->size(), calculator->geometry(), {}, {}, sub->size(), sub->minimumSizeHint()};
+    for (QMdiSubWindow* open : area_->subWindowList()) {
+        if (open == sub || open == calculator || !open->isVisible()) continue;
+        const bool sibling = std::any_of(explorers_.begin(), explorers_.end(), [&](const auto& entry) {
+            return entry.first.first == calculator && entry.second == open;
+        });
+        (sibling ? room.explorers : room.others) << open->geometry();
+    }
+    sub->setGeometry(placeExplorer(room));
     explorers_[{calculator, kind}] = sub;
     // It belongs to its calculator window and goes with it.
     connect(calculatorForm, &ChildForm::closed, sub, &QMdiSubWindow::close);
@@ -237,6 +245,16 @@ QMdiSubWindow* WindowManager::makeCopy(QMdiSubWindow* source)
     if (!kind) return nullptr;
 
     auto* form = static_cast<FormWindow*>(createContent(*kind));
+    // Numbered for the titles of its explorers: the lowest number no open copy of the
+    // kind bears.
+    std::set<int> taken;
+    for (QMdiSubWindow* open : area_->subWindowList())
+        if (auto* other = qobject_cast<FormWindow*>(content(open)); other && other->kind() == form->kind())
+            taken.insert(other->copyNumber());
+    int number = 1;
+    while (taken.count(number))
+        ++number;
+    form->setCopyNumber(number);
     QMdiSubWindow* sub = addWindow(form);
     activate(sub);
 

@@ -1,5 +1,6 @@
 #include "shell/explorers/formelwindow.h"
 
+#include <QLineEdit>
 #include <QScrollBar>
 #include <QTextBrowser>
 #include <QVBoxLayout>
@@ -12,7 +13,7 @@ namespace shell {
 FormelWindow::FormelWindow(const core::FormDescription& own, FormWindow& calculator, QWidget* parent)
     : ChildForm(own, parent), calculator_(&calculator), view_(new QTextBrowser(this))
 {
-    const QString title = qs(own.caption) + QStringLiteral(" – ") + qs(calculator.description().caption);
+    const QString title = explorerTitle(own.caption, calculator);
     setWindowTitle(title);
     setAccessibleName(title);
 
@@ -31,24 +32,50 @@ FormelWindow::FormelWindow(const core::FormDescription& own, FormWindow& calcula
     layout->addWidget(view_);
 
     connect(&calculator, &FormWindow::computed, this, &FormelWindow::refresh);
+    // Until a press computes, what is missing follows the fields as they are typed.
+    for (const core::FieldSpec& field : calculator.description().fields)
+        if (QLineEdit* edit = calculator.field(field.text))
+            connect(edit, &QLineEdit::textChanged, this, &FormelWindow::followFields);
     refresh();
 }
 
 void FormelWindow::refresh()
 {
     if (!calculator_) return;
-    const core::FormDescription& form = calculator_->description();
     const auto& last = calculator_->lastCalculation();
-    const core::Explanation explanation =
-        last ? core::explain(form, last->fields, last->reg, true)
-             : core::explain(form, calculator_->fieldTexts(), calculator_->reg(), false);
+    if (last)
+        display(core::explain(calculator_->description(), last->fields, last->reg, true));
+    else
+        display(core::explain(calculator_->description(), calculator_->fieldTexts(), calculator_->reg(), false));
+}
+
+void FormelWindow::followFields()
+{
+    if (!calculator_) return;
+    const auto& last = calculator_->lastCalculation();
+    if (last && last->ran) return; // the numbers of that press stay until the next one
+    display(core::explain(calculator_->description(), calculator_->fieldTexts(), calculator_->reg(), false));
+}
+
+// The register may have changed in another window meanwhile.
+void FormelWindow::setActiveChild(bool /*active*/)
+{
+    followFields();
+}
+
+void FormelWindow::display(const core::Explanation& explanation)
+{
     if (explanation.results.empty()) {
         view_->setPlainText(QStringLiteral("Für dieses Fenster ist keine Formel hinterlegt."));
         view_->setAccessibleDescription(view_->toPlainText());
+        shownHtml_.clear();
         return;
     }
+    const QString html = qs(core::toHtml(explanation));
+    if (html == shownHtml_) return; // keeps the reader's selection
+    shownHtml_ = html;
     const int scroll = view_->verticalScrollBar()->value();
-    view_->setHtml(qs(core::toHtml(explanation)));
+    view_->setHtml(html);
     view_->verticalScrollBar()->setValue(scroll); // keep the reader's place at a new press
     view_->setAccessibleDescription(qs(core::toSpeech(explanation)));
 }

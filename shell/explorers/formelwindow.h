@@ -5,6 +5,7 @@
 
 #include <QPointer>
 
+#include "core/explanation.h"
 #include "shell/toolkit/childform.h"
 #include "shell/toolkit/formwindow.h"
 
@@ -20,11 +21,18 @@ public:
 
     QTextBrowser* view() const { return view_; }
 
+    void setActiveChild(bool active) override;
+
 public slots:
     // Shows the calculator's last calculation, or its formulas before the first one.
     void refresh();
+    // Shows what the fields as they stand lack, unless a press has computed.
+    void followFields();
 
 private:
+    void display(const core::Explanation& explanation);
+
+    QString shownHtml_;
     QPointer<FormWindow> calculator_;
     QTextBrowser* view_ = nullptr;
 };

@@ -52,7 +52,7 @@ VerlaufWindow::VerlaufWindow(const core::FormDescription& own, FormWindow& calcu
     : ChildForm(own, parent), calculator_(&calculator), inputs_(core::sweepableInputs(calculator.description())),
       results_(core::resultFields(calculator.description()))
 {
-    setWindowTitle(qs(own.caption) + QStringLiteral(" – ") + qs(calculator.description().caption).trimmed());
+    setWindowTitle(explorerTitle(own.caption, calculator));
     // Unlike the calculators, this window is resizable; its design size is where it starts.
     setMinimumSize(520, 360);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);

@@ -1,5 +1,7 @@
 #include "shell/toolkit/formwindow.h"
 
+#include <QAction>
+#include <QCoreApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -50,6 +52,15 @@ protected:
 private:
     const std::vector<core::LineSpec>& lines_;
 };
+
+// A menu entry's text with its key after a tab, as Qt writes its own standard
+// entries ("&Kopieren\tStrg+C"); screen readers read the key from there.
+QString entryTextWithKey(const QAction& entry)
+{
+    if (entry.shortcut().isEmpty() || QCoreApplication::testAttribute(Qt::AA_DontShowShortcutsInContextMenus))
+        return entry.text();
+    return entry.text() + QLatin1Char('\t') + entry.shortcut().toString(QKeySequence::NativeText);
+}
 
 } // namespace
 
@@ -203,12 +214,32 @@ void FormWindow::addFieldMenuEntries(const QList<QAction*>& entries)
                 QMenu* menu = edit->createStandardContextMenu();
                 menu->setAttribute(Qt::WA_DeleteOnClose);
                 menu->addSeparator();
-                menu->addActions(fieldMenuEntries_);
+                // Entries of this menu's own, made as the standard ones are. Qt keeps one
+                // accessibility object per action, bound to the first menu that showed it:
+                // an action shared by every menu is lost to screen readers once that first
+                // menu is gone.
+                for (QAction* shared : std::as_const(fieldMenuEntries_)) {
+                    QAction* entry = menu->addAction(entryTextWithKey(*shared));
+                    entry->setEnabled(shared->isEnabled());
+                    connect(entry, &QAction::triggered, shared, [shared] { shared->trigger(); });
+                }
                 menu->popup(edit->mapToGlobal(at));
             });
         }
     }
     fieldMenuEntries_ << entries;
+}
+
+QString explorerTitle(const QString& explorerCaption, const QString& calculatorCaption, int copyNumber)
+{
+    QString title = explorerCaption.simplified() + QStringLiteral(" – ") + calculatorCaption.simplified();
+    if (copyNumber > 0) title += QStringLiteral(" (Kopie %1)").arg(copyNumber);
+    return title;
+}
+
+QString explorerTitle(std::string_view explorerCaption, const FormWindow& calculator)
+{
+    return explorerTitle(qs(explorerCaption), qs(calculator.description().caption), calculator.copyNumber());
 }
 
 core::Fields FormWindow::fieldTexts() const

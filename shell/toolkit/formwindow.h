@@ -33,6 +33,10 @@ public:
     // Entries added below the standard ones of every field's context menu.
     void addFieldMenuEntries(const QList<QAction*>& entries);
 
+    // Which copy of its kind this window is, from 1; 0 for the default instance.
+    int copyNumber() const { return copyNumber_; }
+    void setCopyNumber(int number) { copyNumber_ = number; }
+
     // The texts of the fields as they stand, and the register the window works on.
     core::Fields fieldTexts() const;
     const core::Module1& reg() const { return reg_; }
@@ -65,6 +69,13 @@ private:
     std::vector<QPushButton*> buttons_;
     std::optional<Calculation> last_;
     QList<QAction*> fieldMenuEntries_;
+    int copyNumber_ = 0;
 };
+
+// The title of a window that explores a calculator window: its own caption and the
+// calculator's, and which copy that is, "Verlauf – Koax - Impedanz (Kopie 2)". The
+// captions keep their words and lose the blanks around them.
+QString explorerTitle(const QString& explorerCaption, const QString& calculatorCaption, int copyNumber);
+QString explorerTitle(std::string_view explorerCaption, const FormWindow& calculator);
 
 } // namespace shell

@@ -3,10 +3,13 @@
 # its own D-Bus session bus and accessibility bus, and drives it through AT-SPI.
 # Exits 77 (skipped) only when a tool is missing.
 #
-#     run_atspi.sh BINARY [x11|wayland]
+#     run_atspi.sh BINARY [x11|wayland] [SCRIPT]
+#
+# SCRIPT is one of the atspi_*.py beside this file, atspi_resonance.py if not given.
 set -euo pipefail
 binary=$1
 kind=${2:-x11}
+script=${3:-atspi_resonance.py}
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/display.sh"
 
@@ -27,4 +30,4 @@ export NO_AT_BRIDGE=0
 unset DBUS_SESSION_BUS_ADDRESS AT_SPI_BUS_ADDRESS
 
 # The session bus starts the accessibility bus on the first request for it.
-dbus-run-session -- /usr/bin/python3 "$here/atspi_resonance.py" "$binary"
+dbus-run-session -- /usr/bin/python3 "$here/$script" "$binary"

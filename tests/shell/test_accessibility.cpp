@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QtTest>
 
 #include "calculators/registry.h"
@@ -85,6 +86,7 @@ private slots:
     void mainWindowNamedByTitle();
     void everyWindowOfTheMenu();
     void checkerFindsAnUnnamedField();
+    void fieldMenuEntriesEveryTime();
 };
 
 void TestAccessibility::mainWindowNamedByTitle()
@@ -143,6 +145,52 @@ void TestAccessibility::checkerFindsAnUnnamedField()
     QVERIFY(faultsOf(sub).isEmpty());
     stray->setAccessibleName("Something else");
     QCOMPARE(faultsOf(sub).size(), 1);
+}
+
+// The entries that open the explorer windows, in every field's context menu, as a
+// screen reader walks it: each time the menu opens, valid, a child of that menu,
+// named with its key after a tab as the standard entries are.
+void TestAccessibility::fieldMenuEntriesEveryTime()
+{
+    MainWindow window;
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QMdiSubWindow* sub = window.windows().show("Form1");
+    const QString copyKey = QKeySequence(QKeySequence::Copy).toString(QKeySequence::NativeText);
+
+    for (const char* name : {"Text1", "Text1", "Text2"}) {
+        auto* field = sub->findChild<QLineEdit*>(name);
+        QVERIFY(field);
+        const QPoint at = field->rect().center();
+        QContextMenuEvent event(QContextMenuEvent::Mouse, at, field->mapToGlobal(at));
+        QApplication::sendEvent(field, &event);
+        auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY2(menu, name);
+
+        QAccessibleInterface* iface = QAccessible::queryAccessibleInterface(menu);
+        QStringList names;
+        QAccessibleInterface* formel = nullptr;
+        for (int i = 0; i < iface->childCount(); ++i) {
+            QAccessibleInterface* entry = iface->child(i);
+            QVERIFY(entry && entry->isValid());
+            QCOMPARE(entry->parent(), iface);
+            names << entry->text(QAccessible::Name);
+            if (names.last().startsWith("Formel")) formel = entry;
+        }
+        QVERIFY2(names.contains("Verlauf …\tF2") && names.contains("Formel …\tF1"), qPrintable(names.join('|')));
+        // The standard entries carry their keys the same way.
+        QVERIFY(std::any_of(names.begin(), names.end(), [&](const QString& n) { return n.endsWith('\t' + copyKey); }));
+
+        if (name == QLatin1String("Text2")) {
+            // Pressed as a screen reader presses it, it opens the window.
+            QVERIFY(formel && formel->actionInterface());
+            formel->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+            QVERIFY(window.windows().explorerOf(sub, "Formel"));
+        }
+        menu->close();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); // the menu is gone, as after a click
+        window.windows().area()->setActiveSubWindow(sub);
+    }
 }
 
 QTEST_MAIN(TestAccessibility)

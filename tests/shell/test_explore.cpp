@@ -13,6 +13,8 @@
 #include "shell/desktop/mainwindow.h"
 #include "shell/desktop/placement.h"
 #include "shell/desktop/windowmanager.h"
+#include "shell/explorers/formelwindow.h"
+#include "shell/explorers/verlaufwindow.h"
 #include "shell/toolkit/formwindow.h"
 
 using guitest::formOf;
@@ -54,8 +56,9 @@ private slots:
     void helpKeyElsewhereOpensTheInstructions();
     void closesWithItsCalculator();
     void clearingClosesThemAndTheCopies();
-    void placeBeside_data();
-    void placeBeside();
+    void titles_data();
+    void titles();
+    void titlesOfCopies();
 
 protected:
     void prepare() override
@@ -209,33 +212,64 @@ void TestExplore::clearingClosesThemAndTheCopies()
     QCOMPARE(window_->reg().copies(), 0);
 }
 
-void TestExplore::placeBeside_data()
+void TestExplore::titles_data()
 {
-    QTest::addColumn<QRect>("other");
-    QTest::addColumn<QSize>("size");
-    QTest::addColumn<QSize>("area");
-    QTest::addColumn<QRect>("expected");
-    const QSize size(400, 300), area(1200, 800);
-    QTest::addRow("right, level with it") << QRect(10, 20, 200, 150) << size << area << QRect(214, 20, 400, 300);
-    QTest::addRow("right, moved up to fit") << QRect(10, 700, 200, 90) << size << area << QRect(214, 500, 400, 300);
-    QTest::addRow("left") << QRect(900, 20, 200, 150) << size << area << QRect(496, 20, 400, 300);
-    QTest::addRow("below") << QRect(0, 20, 1000, 150) << size << area << QRect(0, 174, 400, 300);
-    QTest::addRow("above") << QRect(0, 500, 1000, 150) << size << area << QRect(0, 196, 400, 300);
-    QTest::addRow("shrunk into the largest room")
-        << QRect(0, 200, 900, 400) << size << area << QRect(904, 200, 296, 300);
-    QTest::addRow("no room: to its right, inside the area")
-        << QRect(0, 0, 1150, 780) << size << area << QRect(800, 0, 400, 300);
-    QTest::addRow("larger than the area")
-        << QRect(0, 0, 100, 100) << QSize(2000, 900) << QSize(600, 500) << QRect(104, 0, 496, 500);
+    QTest::addColumn<QString>("explorer");
+    QTest::addColumn<QString>("calculator");
+    QTest::addColumn<int>("copy");
+    QTest::addColumn<QString>("title");
+    QTest::addRow("default instance") << "Verlauf"
+                                      << "Resonanzfrequenz" << 0 << "Verlauf – Resonanzfrequenz";
+    QTest::addRow("caption with a leading blank") << "Formel"
+                                                  << " XL - Impedanz" << 0 << "Formel – XL - Impedanz";
+    QTest::addRow("caption with a trailing blank, a copy")
+        << "Verlauf"
+        << "Drahtquerschnitt / zul. Strom [A] " << 2 << "Verlauf – Drahtquerschnitt / zul. Strom [A] (Kopie 2)";
+    QTest::addRow("blanks inside the caption") << "Formel"
+                                               << "Leistung ( Vpp )" << 1 << "Formel – Leistung ( Vpp ) (Kopie 1)";
 }
 
-void TestExplore::placeBeside()
+void TestExplore::titles()
 {
-    QFETCH(QRect, other);
-    QFETCH(QSize, size);
-    QFETCH(QSize, area);
-    QFETCH(QRect, expected);
-    QCOMPARE(shell::placeBeside(other, size, QSize(200, 150), area), expected);
+    QFETCH(QString, explorer);
+    QFETCH(QString, calculator);
+    QFETCH(int, copy);
+    QFETCH(QString, title);
+    QCOMPARE(shell::explorerTitle(explorer, calculator, copy), title);
+}
+
+// The real Verlauf and Formel windows of a default instance and its copies: each
+// names its own calculator window, and a number freed by "&Desktop_frei" is used again.
+void TestExplore::titlesOfCopies()
+{
+    WindowManager& windows = window_->windows();
+    windows.setExplorerFactory("Verlauf", shell::createVerlaufWindow);
+    windows.setExplorerFactory("Formel", shell::createFormelWindow);
+    QMdiSubWindow* power = windows.show("Form25");
+    QMdiSubWindow* first = windows.makeCopy(power);
+    QMdiSubWindow* second = windows.makeCopy(first);
+    const struct {
+        QMdiSubWindow* calculator;
+        const char* explorer;
+        QString title;
+    } cases[] = {{power, "Verlauf", "Verlauf – Leistung ( Vpp )"},
+                 {first, "Verlauf", "Verlauf – Leistung ( Vpp ) (Kopie 1)"},
+                 {second, "Verlauf", "Verlauf – Leistung ( Vpp ) (Kopie 2)"},
+                 {second, "Formel", "Formel – Leistung ( Vpp ) (Kopie 2)"}};
+    for (const auto& c : cases) {
+        QMdiSubWindow* sub = windows.explore(c.calculator, c.explorer);
+        QVERIFY(sub);
+        QCOMPARE(sub->windowTitle(), c.title);
+        if (QString(c.explorer) == "Formel") QCOMPARE(sub->widget()->accessibleName(), c.title);
+    }
+    // The copy's own title is its kind's caption, as the menu's window has it.
+    QCOMPARE(second->windowTitle(), power->windowTitle());
+
+    window_->findChild<QAction*>("desktop")->trigger();
+    QMdiSubWindow* again = windows.makeCopy(windows.show("Form12"));
+    QCOMPARE(windows.explore(again, "Formel")->windowTitle(), "Formel – Koax - Impedanz (Kopie 1)");
+    QMdiSubWindow* xl = windows.show("Form3");
+    QCOMPARE(windows.explore(xl, "Formel")->windowTitle(), "Formel – XL - Impedanz");
 }
 
 QTEST_MAIN(TestExplore)

@@ -29,6 +29,8 @@ private slots:
     void showsTheCalculationOfAPress();
     void followsEveryPress();
     void namesTheRefusedInput();
+    void missingInputsFollowTheFields_data();
+    void missingInputsFollowTheFields();
     void readsAsWords();
     void textCanBeCopied();
     void resizable();
@@ -111,6 +113,44 @@ void TestFormel::namesTheRefusedInput()
              qPrintable(shown()));
     QVERIFY(shown().contains(QStringLiteral("f = √(1 / (L · C)) / 2 / π")));
     QVERIFY(!shown().contains(QStringLiteral("Frequenz [MHz]: ")));
+}
+
+void TestFormel::missingInputsFollowTheFields_data()
+{
+    // Steps: "1=10" types 10 into Text1, "Rechnen" presses it; then the first line.
+    QTest::addColumn<QStringList>("steps");
+    QTest::addColumn<QString>("line");
+    const QString both =
+        "Noch nicht gerechnet: Induktivität [uH] und Kapazität [nF] fehlen oder sind nicht größer als 0.";
+    const QString ready = "Noch nicht gerechnet: „Rechnen“ drücken.";
+    QTest::addRow("nothing typed") << QStringList{} << both;
+    QTest::addRow("one typed") << QStringList{"1=10"}
+                               << "Noch nicht gerechnet: Kapazität [nF] fehlt oder ist nicht größer als 0.";
+    QTest::addRow("both typed") << QStringList{"1=10", "2=100"} << ready;
+    QTest::addRow("one typed, then emptied again") << QStringList{"1=10", "2=100", "1="}
+                                                   << "Noch nicht gerechnet: Induktivität [uH] fehlt oder ist nicht "
+                                                      "größer als 0.";
+    QTest::addRow("zero is missing too") << QStringList{"1=10", "2=0"}
+                                         << "Noch nicht gerechnet: Kapazität [nF] fehlt oder ist nicht größer als 0.";
+    QTest::addRow("a refused press") << QStringList{"2=100", "Rechnen"}
+                                     << "Keine Rechnung: Induktivität [uH] fehlt oder ist nicht größer als 0.";
+    QTest::addRow("typed after a refused press") << QStringList{"2=100", "Rechnen", "1=10"} << ready;
+}
+
+// Typed as a user types, key by key; before a press computes, the window's first
+// line says what is still missing.
+void TestFormel::missingInputsFollowTheFields()
+{
+    QFETCH(QStringList, steps);
+    QFETCH(QString, line);
+    for (const QString& step : steps) {
+        if (step == "Rechnen")
+            press(calculator_.get(), QStringLiteral("Command1"));
+        else
+            type(calculator_.get(), step.section('=', 0, 0).toInt(), step.section('=', 1));
+    }
+    QCOMPARE(shown().section('\n', 0, 0), line);
+    QVERIFY(formel_->view()->accessibleDescription().startsWith(line)); // what a screen reader hears
 }
 
 void TestFormel::readsAsWords()

@@ -43,6 +43,10 @@ private slots:
     void clearingTwiceWithFourteenCopies();
     void roundWithCounterButNoWindow();
     void registerSurvivesGroupsAndClearing();
+    void explorerPlace_data();
+    void explorerPlace();
+    void explorersSideBySide_data();
+    void explorersSideBySide();
 
 private:
     int openCopies() const;
@@ -337,6 +341,123 @@ void TestPlacement::registerSurvivesGroupsAndClearing()
     QCOMPARE(form3->field(2)->text(), QString(" .159"));
     // The full-precision frequency of the first calculation is still there.
     QCOMPARE(QString::fromStdString(core::displayNumber(window_->reg().freq.value())), QString(" .159154943273756"));
+}
+
+using Rects = QList<QRect>;
+
+void TestPlacement::explorerPlace_data()
+{
+    QTest::addColumn<QSize>("area");
+    QTest::addColumn<QRect>("calculator");
+    QTest::addColumn<Rects>("explorers");
+    QTest::addColumn<Rects>("others");
+    QTest::addColumn<QSize>("size");
+    QTest::addColumn<QRect>("expected");
+    const QSize area(1200, 800), size(400, 300);
+    const QRect corner(0, 0, 200, 150);
+    QTest::addRow("right, level with it")
+        << area << QRect(10, 20, 200, 150) << Rects{} << Rects{} << size << QRect(214, 20, 400, 300);
+    QTest::addRow("right, moved up to fit")
+        << area << QRect(10, 700, 200, 90) << Rects{} << Rects{} << size << QRect(214, 500, 400, 300);
+    QTest::addRow("left") << area << QRect(900, 20, 200, 150) << Rects{} << Rects{} << size << QRect(496, 20, 400, 300);
+    QTest::addRow("below") << area << QRect(0, 20, 1000, 150) << Rects{} << Rects{} << size << QRect(0, 174, 400, 300);
+    QTest::addRow("above") << area << QRect(0, 500, 1000, 150) << Rects{} << Rects{} << size << QRect(0, 196, 400, 300);
+    // The second and third explorer of one calculator: the free place nearest to it.
+    QTest::addRow("second: below the first's bottom")
+        << area << corner << Rects{{204, 0, 400, 300}} << Rects{} << size << QRect(0, 304, 400, 300);
+    QTest::addRow("second: right of the first where below is too low")
+        << QSize(1200, 400) << corner << Rects{{204, 0, 400, 300}} << Rects{} << size << QRect(608, 0, 400, 300);
+    QTest::addRow("third: in the corner the first two leave")
+        << area << corner << Rects{{204, 0, 400, 300}, {0, 304, 400, 300}} << Rects{} << size
+        << QRect(404, 304, 400, 300);
+    QTest::addRow("an unrelated window is gone round where there is room")
+        << area << corner << Rects{} << Rects{{204, 0, 400, 300}} << size << QRect(0, 304, 400, 300);
+    QTest::addRow("an unrelated window is covered, as little as may be, before shrinking")
+        << QSize(700, 400) << corner << Rects{} << Rects{{204, 0, 400, 300}} << size << QRect(300, 100, 400, 300);
+    // Too little room at full size: shrunk, never below the least size (200 × 150).
+    QTest::addRow("shrunk into the largest room")
+        << area << QRect(0, 200, 900, 400) << Rects{} << Rects{} << size << QRect(904, 200, 296, 300);
+    QTest::addRow("full size, touching its explorer, before shrunk with a gap")
+        << QSize(700, 600) << corner << Rects{{204, 0, 400, 300}} << Rects{} << size << QRect(0, 300, 400, 300);
+    QTest::addRow("shrunk beside its calculator, below its explorer")
+        << QSize(700, 560) << corner << Rects{{204, 0, 400, 300}} << Rects{} << size << QRect(0, 304, 400, 256);
+    QTest::addRow("larger than the area") << QSize(600, 500) << QRect(0, 0, 100, 100) << Rects{} << Rects{}
+                                          << QSize(2000, 900) << QRect(104, 0, 496, 500);
+    // No room even for the least size: the least cover of the calculator window, then
+    // of its explorers.
+    QTest::addRow("no room: the least of its calculator covered")
+        << QSize(600, 400) << QRect(0, 0, 500, 350) << Rects{} << Rects{} << size << QRect(400, 250, 200, 150);
+    QTest::addRow("no room: its calculator before its explorer")
+        << QSize(600, 400) << QRect(0, 0, 400, 400) << Rects{{400, 0, 200, 400}} << Rects{} << size
+        << QRect(400, 0, 200, 150);
+}
+
+void TestPlacement::explorerPlace()
+{
+    QFETCH(QSize, area);
+    QFETCH(QRect, calculator);
+    QFETCH(Rects, explorers);
+    QFETCH(Rects, others);
+    QFETCH(QSize, size);
+    QFETCH(QRect, expected);
+    const QRect place = shell::placeExplorer({area, calculator, explorers, others, size, QSize(200, 150)});
+    QCOMPARE(place, expected);
+}
+
+void TestPlacement::explorersSideBySide_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("order");
+    QTest::addColumn<QSize>("mainWindow");           // empty: as the program sizes it on the test's screen
+    QTest::addColumn<bool>("room");                  // for all of them beside each other
+    const QSize small(1240, 990), large(1880, 1040); // on desktops of 1280 × 1024 and 1920 × 1080
+    for (const QSize& size : {small, large}) {
+        const char* desktop = size == small ? "1280 × 1024" : "1920 × 1080";
+        QTest::addRow("Form1: Verlauf then Formel, %s", desktop)
+            << "Form1" << QStringList{"Verlauf", "Formel"} << size << true;
+        QTest::addRow("Form1: Formel then Verlauf, %s", desktop)
+            << "Form1" << QStringList{"Formel", "Verlauf"} << size << true;
+        QTest::addRow("Form16: Verlauf then Formel, %s", desktop)
+            << "Form16" << QStringList{"Verlauf", "Formel"} << size << true;
+        QTest::addRow("Form12 copy: Formel then Verlauf, %s", desktop)
+            << "Form12 copy" << QStringList{"Formel", "Verlauf"} << size << true;
+    }
+    // Formel first takes the place below, where the wider Verlauf no longer fits even
+    // at its least size: it covers Formel, never the calculator window.
+    QTest::addRow("Form1: Formel then Verlauf, no room for both")
+        << "Form1" << QStringList{"Formel", "Verlauf"} << QSize(760, 780) << false;
+}
+
+// The real windows, opened one after the other: none covers another, all inside.
+void TestPlacement::explorersSideBySide()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, order);
+    QFETCH(QSize, mainWindow);
+    QFETCH(bool, room);
+    clearBanner();
+    window_->resize(mainWindow);
+    WindowManager& windows = window_->windows();
+    QMdiSubWindow* calculator = windows.show(kind.section(' ', 0, 0));
+    if (kind.endsWith("copy")) calculator = windows.makeCopy(calculator);
+    QList<QMdiSubWindow*> open{calculator};
+    for (const QString& explorer : order) {
+        QMdiSubWindow* sub = windows.explore(calculator, explorer);
+        QVERIFY(sub);
+        QVERIFY(!sub->geometry().intersects(calculator->geometry()));
+        for (QMdiSubWindow* before : open)
+            QVERIFY2(!room || !sub->geometry().intersects(before->geometry()),
+                     qPrintable(explorer + " covers " + before->objectName()));
+        QVERIFY(QRect(QPoint(0, 0), windows.area()->viewport()->size()).contains(sub->geometry()));
+        QVERIFY(sub->width() >= sub->minimumSizeHint().width() && sub->height() >= sub->minimumSizeHint().height());
+        open << sub;
+    }
+    if (!room) QVERIFY(open.last()->geometry().intersects(open[1]->geometry())); // the row shows the fallback
+    // On a wide desktop they open at their own size.
+    if (mainWindow.width() > 1600) {
+        for (QMdiSubWindow* sub : open.mid(1))
+            QCOMPARE(sub->widget()->size(), qobject_cast<shell::ChildForm*>(sub->widget())->sizeHint());
+    }
 }
 
 QTEST_MAIN(TestPlacement)
