@@ -15,6 +15,10 @@ bash scripts/setup.sh program package
 : "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct 2>/dev/null ||
     dpkg-parsechangelog -l data/debian/changelog -S Timestamp)}"
 export SOURCE_DATE_EPOCH
+# ccache's base_dir would hand the compiler relative file names, which the prefix map
+# of dpkg-buildflags does not touch: they would end up in __FILE__ and in the debug
+# information that the build ID is computed from, unlike in a build without ccache.
+export CCACHE_BASEDIR=
 
 mkdir -p build/package
 # Stripped as Debian strips: without the compiler's .comment notes either.

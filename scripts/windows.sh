@@ -158,6 +158,9 @@ tree=$out/tree
 program() {
     [[ -f $qt_prefix/.complete ]] || { echo "Qt for Windows is not built yet: stage qt" >&2; exit 1; }
     export FUNKRECHNER_WINDOWS_PREFIX="$qt_prefix;$plot_prefix"
+    # Absolute file names for the compiler, which the toolchain's prefix map turns into
+    # the same names in any folder; ccache's base_dir would make them relative instead.
+    export CCACHE_BASEDIR=
     local started=$SECONDS
     local targets=()
     [[ -z ${TARGETS:-} ]] || read -r -a targets <<<"--target $TARGETS"
