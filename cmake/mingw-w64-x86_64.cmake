@@ -16,3 +16,13 @@ set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_PACKAGE ONLY)
+
+# The compiler writes file names into the objects (__FILE__ in Qt's messages, debug
+# information): source and build folder are mapped to fixed names, so that nothing
+# of the build machine's folders ships and the binaries do not change with them. The
+# build folder comes last because it may lie inside the source folder: the last
+# matching map wins.
+foreach(language C CXX)
+    string(APPEND CMAKE_${language}_FLAGS_INIT
+           " -ffile-prefix-map=${CMAKE_SOURCE_DIR}=src -ffile-prefix-map=${CMAKE_BINARY_DIR}=build")
+endforeach()

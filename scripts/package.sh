@@ -9,6 +9,17 @@ set -euo pipefail
 cd "$(dirname "$0")/.."
 bash scripts/setup.sh program package
 
+# The same commit builds the same package, byte for byte: its time is the commit's
+# (unless given). Without the history (a source archive), the date of the package's
+# last change.
+: "${SOURCE_DATE_EPOCH:=$(git log -1 --format=%ct 2>/dev/null ||
+    dpkg-parsechangelog -l data/debian/changelog -S Timestamp)}"
+export SOURCE_DATE_EPOCH
+# ccache's base_dir would hand the compiler relative file names, which the prefix map
+# of dpkg-buildflags does not touch: they would end up in __FILE__ and in the debug
+# information that the build ID is computed from, unlike in a build without ccache.
+export CCACHE_BASEDIR=
+
 mkdir -p build/package
 # Stripped as Debian strips: without the compiler's .comment notes either.
 printf '#!/bin/sh\nexec strip --remove-section=.comment --remove-section=.note --strip-unneeded "$@"\n' \
@@ -26,6 +37,13 @@ rm -f build/package/*.deb
 (cd build/package && cpack -G DEB >/dev/null)
 deb=$(ls build/package/*.deb)
 echo "built $deb"
+
+# Nothing of this machine's folders in any file of the package.
+unpacked=$(mktemp -d)
+trap 'rm -rf "$unpacked"' EXIT
+dpkg-deb -x "$deb" "$unpacked/data"
+dpkg-deb -e "$deb" "$unpacked/control"
+bash scripts/no-build-paths.sh -f "$PWD" "$unpacked"
 
 if command -v lintian >/dev/null; then
     lintian --info --display-info --fail-on error,warning "$deb"

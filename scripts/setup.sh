@@ -18,7 +18,7 @@ declare -A groups=(
     [package]="dpkg-dev file lintian"
     [windows]="cmake ninja-build ccache perl dpkg-dev qt6-base-dev qt6-base-dev-tools qt6-translations-l10n
                g++-mingw-w64-x86-64-posix binutils-mingw-w64-x86-64 librsvg2-bin icoutils nsis zip
-               wine wine64 xvfb xauth xdotool x11-utils xclip fonts-liberation2"
+               wine wine64 fonts-wine xvfb xauth xdotool x11-utils xclip fonts-liberation2 p7zip-full"
 )
 
 packages=()

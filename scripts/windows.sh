@@ -17,9 +17,16 @@
 #   package   build/windows/funkrechner-<version>-windows.zip and -setup.exe
 #   test      the tests, the program and the installer under Wine
 #
-# FUNKRECHNER_WINDOWS_CACHE overrides the cache folder, JOBS the build jobs (2).
+# FUNKRECHNER_WINDOWS_CACHE overrides the cache folder, JOBS the build jobs (2),
+# TARGETS the targets of stage program (default: all, the tests too).
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
+# The same commit builds the same zip and installer, byte for byte: the linker stamps
+# the program with this time, the archives carry it as the files' time. Unless given,
+# the commit's; without the history (a source archive), the date of the last release.
+: "${SOURCE_DATE_EPOCH:=$(git -C "$root" log -1 --format=%ct 2>/dev/null ||
+    dpkg-parsechangelog -l "$root/data/debian/changelog" -S Timestamp)}"
+export SOURCE_DATE_EPOCH
 cache=${FUNKRECHNER_WINDOWS_CACHE:-${XDG_CACHE_HOME:-$HOME/.cache}/funkrechner-windows}
 jobs=${JOBS:-2}
 toolchain=$root/cmake/mingw-w64-x86_64.cmake
@@ -98,13 +105,18 @@ build_package() {
     [[ $package != qt6-base ]] || fix_qt_source "$src"
     # Configured afresh with exactly these options; what is built already is kept.
     rm -rf "$prefix" "$work/build/CMakeCache.txt"
-    {
+    # The linker stamps each DLL with SOURCE_DATE_EPOCH, else with the time of the
+    # build: the date of the source package's last change, as Debian builds it.
+    local epoch
+    epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
+    (
+        export SOURCE_DATE_EPOCH=$epoch
         nice -n 19 cmake -G Ninja -S "$src" -B "$work/build" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
             -DCMAKE_INSTALL_PREFIX="$prefix" "${common_options[@]}" -DQT_HOST_PATH=/usr \
             -DQT_HOST_PATH_CMAKE_DIR=/usr/lib/x86_64-linux-gnu/cmake "$@" &&
             nice -n 19 cmake --build "$work/build" --parallel "$jobs" &&
             cmake --install "$work/build"
-    } >>"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
+    ) >>"$work/build.log" 2>&1 || { tail -30 "$work/build.log"; exit 1; }
     echo "$((SECONDS - started))" >"$prefix/.build-seconds"
     touch "$prefix/.complete"
     rm -rf "$work"
@@ -146,8 +158,14 @@ tree=$out/tree
 program() {
     [[ -f $qt_prefix/.complete ]] || { echo "Qt for Windows is not built yet: stage qt" >&2; exit 1; }
     export FUNKRECHNER_WINDOWS_PREFIX="$qt_prefix;$plot_prefix"
+    # Absolute file names for the compiler, which the toolchain's prefix map turns into
+    # the same names in any folder; ccache's base_dir would make them relative instead.
+    export CCACHE_BASEDIR=
     local started=$SECONDS
-    (cd "$root" && cmake --preset windows >/dev/null && nice -n 19 cmake --build --preset windows --parallel "$jobs")
+    local targets=()
+    [[ -z ${TARGETS:-} ]] || read -r -a targets <<<"--target $TARGETS"
+    (cd "$root" && cmake --preset windows >/dev/null &&
+        nice -n 19 cmake --build --preset windows --parallel "$jobs" "${targets[@]}")
     log "program and tests built in $((SECONDS - started)) s"
 }
 
@@ -162,19 +180,19 @@ installer_lists() {
         while read -r dir; do
             rel=${dir#"$stage"}
             echo "SetOutPath \"\$INSTDIR${rel//\//\\}\""
-            find "$dir" -maxdepth 1 -type f | sort | sed 's/.*/File "&"/'
-        done < <(find "$stage" -type d | sort)
+            find "$dir" -maxdepth 1 -type f | LC_ALL=C sort | sed 's/.*/File "&"/'
+        done < <(find "$stage" -type d | LC_ALL=C sort)
         echo 'SetOutPath "$INSTDIR"'
     } >"$out/files.nsh"
     {
         while read -r file; do
             rel=${file#"$stage"}
             echo "Delete \"\$INSTDIR${rel//\//\\}\""
-        done < <(find "$stage" -type f | sort)
+        done < <(find "$stage" -type f | LC_ALL=C sort)
         while read -r dir; do
             rel=${dir#"$stage"}
             echo "RMDir \"\$INSTDIR${rel//\//\\}\""
-        done < <(find "$stage" -mindepth 1 -type d | sort -r)
+        done < <(find "$stage" -mindepth 1 -type d | LC_ALL=C sort -r)
     } >"$out/unfiles.nsh"
 }
 
@@ -186,15 +204,51 @@ package() {
     rm -rf "$out/stage"
     cmake --install "$tree" --prefix "$stage" --strip >/dev/null
     find "$stage" -name '*.dll' -exec "$triplet-strip" --strip-unneeded {} +
+    shipped_libraries_complete "$stage"
+    # Every file and folder with the same time; zip keeps it as local time, so in UTC.
+    find "$stage" -exec touch -h -d "@$SOURCE_DATE_EPOCH" {} +
     installer_lists "$stage"
     rm -f "$out/$name-windows.zip" "$out/$name-setup.exe"
-    (cd "$out/stage" && zip -qr9X "$out/$name-windows.zip" "$name")
+    # Members in a fixed order, without owner or extra time fields (-X).
+    (cd "$out/stage" && find "$name" | LC_ALL=C sort | TZ=UTC zip -q9X -@ "$out/$name-windows.zip")
+    # makensis stores each file's time and compresses the same input the same way; the
+    # size for "Apps & Features" is the files' own, not the blocks of this file system.
     makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DICON="$tree/funkrechner.ico" \
-        -DFILES="$out/files.nsh" -DUNFILES="$out/unfiles.nsh" -DSIZE_KB="$(du -sk "$stage" | cut -f1)" \
+        -DFILES="$out/files.nsh" -DUNFILES="$out/unfiles.nsh" \
+        -DSIZE_KB="$(du -sk --apparent-size "$stage" | cut -f1)" \
         -DOUTFILE="$out/$name-setup.exe" "$root/data/windows/installer.nsi"
+    shipped_without_build_paths "$name"
     log "shipped files:"
     (cd "$stage" && find . -type f -printf '%s %P\n' | sort -k2 | awk '{printf "   %10d  %s\n", $1, $2}')
     ls -l "$out/$name-windows.zip" "$out/$name-setup.exe" | awk '{printf "   %10d  %s\n", $5, $9}'
+}
+
+# Every library a shipped executable or DLL imports is shipped beside the program or
+# comes with Windows (Wine's own DLLs stand for Windows' here). The end-to-end tests
+# start the program without a search path, but a library that only the plot module
+# needs would fail no sooner than a Verlauf window opens.
+shipped_libraries_complete() {
+    local stage=$1 system=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows dll missing=0
+    [[ -f $system/kernel32.dll ]] || { echo "Wine's DLLs are not in $system" >&2; exit 1; }
+    while read -r dll; do
+        [[ -e $system/${dll,,} || -n $(find "$stage" -maxdepth 1 -iname "$dll") ]] && continue
+        echo "imported, but neither shipped nor part of Windows: $dll" >&2
+        missing=1
+    done < <(find "$stage" -iname '*.exe' -o -iname '*.dll' | LC_ALL=C sort |
+        xargs "$triplet-objdump" -p | sed -n 's/^[[:space:]]*DLL Name: //p' | sort -u)
+    ((missing == 0)) || exit 1
+}
+
+# Nothing of this machine's folders (the clone, the cache) in any shipped file: the
+# zip's files and the installer's, as they come out of them again.
+shipped_without_build_paths() {
+    local name=$1 unpacked
+    unpacked=$(mktemp -d)
+    # 7-Zip unpacks the NSIS installer as well as the zip.
+    7z x -y "-o$unpacked/zip" "$out/$name-windows.zip" >/dev/null
+    7z x -y "-o$unpacked/setup" "$out/$name-setup.exe" >/dev/null
+    bash "$root/scripts/no-build-paths.sh" -f "$root" -f "$cache" "$unpacked" || { rm -rf "$unpacked"; exit 1; }
+    rm -rf "$unpacked"
 }
 
 # --- tests under Wine ------------------------------------------------------------------
@@ -214,15 +268,20 @@ wine_environment() {
 }
 
 # A Wine prefix of its own, made once: Windows has Arial, Wine has not; Liberation
-# Sans has Arial's metrics, so the texts fit as on Windows.
+# Sans has Arial's metrics, so the texts fit as on Windows. Windows' font of menus,
+# window titles and dialogs is Tahoma, which a fresh prefix lacks too (Debian's Wine
+# does not load its own fonts): Wine's Tahoma from fonts-wine goes into the prefix's
+# font folder, on every run, so that an older prefix gets it as well.
 wine_prefix() {
-    [[ -f $WINEPREFIX/.funkrechner ]] && return
-    log "making a Wine prefix for the tests in $WINEPREFIX"
-    rm -rf "$WINEPREFIX"
-    DISPLAY="" wineboot --init >/dev/null 2>&1
-    wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null
-    wineserver --wait
-    touch "$WINEPREFIX/.funkrechner"
+    if [[ ! -f $WINEPREFIX/.funkrechner ]]; then
+        log "making a Wine prefix for the tests in $WINEPREFIX"
+        rm -rf "$WINEPREFIX"
+        DISPLAY="" wineboot --init >/dev/null 2>&1
+        wine reg add 'HKCU\Software\Wine\Fonts\Replacements' /v Arial /t REG_SZ /d 'Liberation Sans' /f >/dev/null
+        wineserver --wait
+        touch "$WINEPREFIX/.funkrechner"
+    fi
+    install -m 644 -t "$WINEPREFIX/drive_c/windows/Fonts" /usr/share/wine/fonts/tahoma{,bd}.ttf
 }
 
 test_windows() {

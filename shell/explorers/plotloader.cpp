@@ -7,27 +7,20 @@
 namespace shell {
 namespace {
 
-// Next to the program (the build tree), then where the install puts it, relative to
-// the program so that any prefix works; a test's build tree last.
-QStringList searchPath()
+// Only where the program's own installation puts it (relative to the program, so
+// that any prefix works): no other folder is searched.
+QString moduleDir()
 {
-    const QString program = QCoreApplication::applicationDirPath();
-    QStringList dirs{program, QDir(program).filePath(QStringLiteral(FUNKRECHNER_PLOT_RELATIVE))};
-#ifdef FUNKRECHNER_PLOT_BUILD_DIR
-    dirs << QStringLiteral(FUNKRECHNER_PLOT_BUILD_DIR);
-#endif
-    return dirs;
+    return QDir::cleanPath(
+        QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral(FUNKRECHNER_PLOT_RELATIVE)));
 }
 
 CreateSweepPlot loadFactory()
 {
     // Kept, never unloaded: the plots made by it live on in the windows.
     static QLibrary module;
-    for (const QString& dir : searchPath()) {
-        module.setFileName(QDir(dir).filePath(QStringLiteral("funkrechner_plot")));
-        if (auto factory = reinterpret_cast<CreateSweepPlot>(module.resolve(kCreateSweepPlot))) return factory;
-    }
-    return nullptr;
+    module.setFileName(QDir(moduleDir()).filePath(QStringLiteral("funkrechner_plot")));
+    return reinterpret_cast<CreateSweepPlot>(module.resolve(kCreateSweepPlot));
 }
 
 } // namespace

@@ -4,17 +4,26 @@
 # "Auswahl" and Enter its entry "Resonanzfrequenz"; the worked example is typed in
 # and computed with Enter, and the result field's text, copied, must be " .159";
 # then Alt+B, "Beenden", must end the program by itself with status 0.
+# Given the zip, it runs the program unpacked from it.
 #
-#     run_wine_program.sh PROGRAM.exe
+#     run_wine_program.sh PROGRAM.exe|ZIP
 set -euo pipefail
 binary=$1
 here=$(cd "$(dirname "$0")" && pwd)
 source "$here/display.sh"
 require wine Xvfb xdotool xclip "$binary"
+# Nothing but the program's own folder and Windows' to find its libraries in: a
+# library missing from what is shipped must fail here.
+unset WINEPATH
 
 work=$(mktemp -d)
 program=""
 trap '[[ -n $program ]] && kill "$program" 2>/dev/null; stop_display; rm -rf "$work"' EXIT
+if [[ $binary == *.zip ]]; then
+    require 7z
+    7z x -y "-o$work/unzipped" "$binary" >/dev/null
+    binary=$(find "$work/unzipped" -name funkrechner.exe)
+fi
 start_display x11
 unset QT_QPA_PLATFORM # Qt's own Windows platform, on Wine's X11 driver
 # A Wine session still running (an installer just now) keeps the display it started
