@@ -75,7 +75,7 @@ ZielwertWindow::ZielwertWindow(const core::FormDescription& own, FormWindow& cal
     : ChildForm(own, parent), calculator_(&calculator), inputs_(core::sweepableInputs(calculator.description())),
       results_(core::resultFields(calculator.description()))
 {
-    setWindowTitle(qs(own.caption) + QStringLiteral(" – ") + qs(calculator.description().caption).trimmed());
+    setWindowTitle(explorerTitle(own.caption, calculator));
     setMinimumSize(480, 320);
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
     resize(toPixels(own.client).expandedTo(minimumSize()));

@@ -1,4 +1,4 @@
-// The windows that explore a calculator window ("Verlauf", "Formel") as the window
+// The windows that explore a calculator window ("Verlauf", "Formel", "Zielwert") as the window
 // manager handles them: their entries and keys, one per calculator window, beside it,
 // gone with it and with "&Desktop_frei". Their contents have tests of their own; here
 // a plain stand-in shows which calculator window it was opened for.
@@ -64,7 +64,7 @@ protected:
     void prepare() override
     {
         clearBanner();
-        for (const char* kind : {"Verlauf", "Formel"}) {
+        for (const char* kind : {"Verlauf", "Formel", "Zielwert"}) {
             window_->windows().setExplorerFactory(
                 kind, [](const auto& own, FormWindow& calculator) { return new StandIn(own, calculator); });
         }
@@ -82,7 +82,10 @@ void TestExplore::entriesOfEveryCalculator()
         QVERIFY2(WindowManager::isCalculator(sub), kind.form->name.data());
         QAction* verlauf = entry(sub, "verlauf");
         QAction* formel = entry(sub, "formel");
-        QVERIFY(verlauf && formel);
+        QAction* zielwert = entry(sub, "zielwert");
+        QVERIFY(verlauf && formel && zielwert);
+        QCOMPARE(zielwert->text(), QString("&Zielwert …"));
+        QCOMPARE(zielwert->shortcut(), QKeySequence(Qt::Key_F3));
         QCOMPARE(verlauf->text(), QString("Ver&lauf …"));
         QCOMPARE(verlauf->shortcut(), QKeySequence(Qt::Key_F2));
         QCOMPARE(formel->text(), QString("&Formel …"));
@@ -90,6 +93,7 @@ void TestExplore::entriesOfEveryCalculator()
         if (QMenu* menu = sub->systemMenu()) {
             QVERIFY(menu->actions().contains(verlauf));
             QVERIFY(menu->actions().contains(formel));
+            QVERIFY(menu->actions().contains(zielwert));
         } else {
             QCOMPARE(kind.form->frame, core::Frame::NoClose);
         }
@@ -120,6 +124,8 @@ void TestExplore::keysOpenForTheActiveCalculator_data()
     QTest::addRow("F1 in Form1") << "Form1" << false << int(Qt::Key_F1) << "Formel";
     QTest::addRow("F2 in a copy of Form12") << "Form12" << true << int(Qt::Key_F2) << "Verlauf";
     QTest::addRow("F1 in Form16") << "Form16" << false << int(Qt::Key_F1) << "Formel";
+    QTest::addRow("F3 in Form23") << "Form23" << false << int(Qt::Key_F3) << "Zielwert";
+    QTest::addRow("F3 in a copy of Form22") << "Form22" << true << int(Qt::Key_F3) << "Zielwert";
 }
 
 void TestExplore::keysOpenForTheActiveCalculator()

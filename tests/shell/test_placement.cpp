@@ -421,6 +421,10 @@ void TestPlacement::explorersSideBySide_data()
             << "Form16" << QStringList{"Verlauf", "Formel"} << size << true;
         QTest::addRow("Form12 copy: Formel then Verlauf, %s", desktop)
             << "Form12 copy" << QStringList{"Formel", "Verlauf"} << size << true;
+        QTest::addRow("Form23: all three, %s", desktop)
+            << "Form23" << QStringList{"Verlauf", "Formel", "Zielwert"} << size << true;
+        QTest::addRow("Form1: Zielwert first, %s", desktop)
+            << "Form1" << QStringList{"Zielwert", "Formel", "Verlauf"} << size << true;
     }
     // Formel first takes the place below, where the wider Verlauf no longer fits even
     // at its least size: it covers Formel, never the calculator window.
