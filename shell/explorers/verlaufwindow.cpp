@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QScrollBar>
 #include <QSplitter>
+#include <QStyle>
 #include <QTableView>
 
 #include "core/fieldheader.h"
@@ -79,10 +80,37 @@ public:
         }
     }
 
+    // Wide enough for the frozen input and the widest result beside it, so that a
+    // table scrolled to its end shows each column whole.
+    QSize sizeHint() const override
+    {
+        const int widest = widths_.size() > 1 ? *std::max_element(widths_.begin() + 1, widths_.end()) : 0;
+        const int chrome = std::max(verticalHeader()->width(), verticalHeader()->sizeHint().width()) +
+                           2 * frameWidth() + style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, this);
+        return {std::max(QTableView::sizeHint().width(), chrome + widths_.value(0) + widest),
+                QTableView::sizeHint().height()};
+    }
+
+    // Each column as wide as its contents need; the last one may stretch beyond.
+    void setColumnWidths(QList<int> widths)
+    {
+        widths_ = std::move(widths);
+        for (int column = 0; column < widths_.size(); ++column)
+            horizontalHeader()->resizeSection(column, widths_[column]);
+        updateGeometry();
+    }
+
 protected:
     void resizeEvent(QResizeEvent* event) override
     {
         QTableView::resizeEvent(event);
+        placeFrozen();
+    }
+
+    // The row numbers' header widens and narrows with the count of rows.
+    void updateGeometries() override
+    {
+        QTableView::updateGeometries();
         placeFrozen();
     }
 
@@ -117,6 +145,7 @@ private:
     }
 
     QTableView* frozen_;
+    QList<int> widths_;
 };
 
 QString shown(double value)
@@ -257,11 +286,13 @@ void VerlaufWindow::build()
     resultsArea_->addWidget(plotSide);
     resultsArea_->setStretchFactor(0, 2);
     resultsArea_->setStretchFactor(1, 3);
+    connect(resultsArea_, &QSplitter::splitterMoved, this, [this] { tableSized_ = true; });
 
     auto* layout = new QVBoxLayout(this);
     layout->addLayout(fields);
     layout->addWidget(message_);
     layout->addWidget(resultsArea_, 1);
+    layout->addStretch(); // keeps the line at the top while the results are hidden
 
     connect(input_, &QComboBox::currentIndexChanged, this, [this] {
         chooseInput();
@@ -332,15 +363,37 @@ void VerlaufWindow::showSweep(core::SweepTable table, core::OperatingPoint point
     const QFontMetrics cells = table_->fontMetrics();
     const int rows = model_->rowCount();
     const int stride = std::max(1, rows / 64);
+    QList<int> widths;
     for (int column = 0; column < headers.size(); ++column) {
         int width = headings.horizontalAdvance(headers[column]);
         for (int row = 0; row < rows; row += stride)
             width = std::max(width, cells.horizontalAdvance(model_->data(model_->index(row, column)).toString()));
-        table_->horizontalHeader()->resizeSection(column, width + 16);
+        widths << width + 16;
     }
+    static_cast<SweepTableView*>(table_)->setColumnWidths(std::move(widths));
+    fitTable();
     readOff_->clear();
     if (!resultChosen_) chooseMovingResult();
     updatePlot();
+}
+
+void VerlaufWindow::showEvent(QShowEvent* event)
+{
+    ChildForm::showEvent(event);
+    fitTable();
+}
+
+// Until the user moves the splitter, the table is as wide as its frozen input and its
+// widest result, so that scrolled to its end it shows every column whole; the plot
+// keeps the rest, and at least its minimum.
+void VerlaufWindow::fitTable()
+{
+    if (tableSized_ || !resultsArea_->isVisible()) return;
+    const int total = resultsArea_->width() - resultsArea_->handleWidth();
+    const int plotMinimum = resultsArea_->widget(1)->minimumSizeHint().width();
+    const QList<int> sizes = resultsArea_->sizes();
+    const int wanted = std::min(std::max(table_->sizeHint().width(), sizes.value(0)), total - plotMinimum);
+    if (wanted > sizes.value(0)) resultsArea_->setSizes({wanted, total - wanted});
 }
 
 QString VerlaufWindow::header(int text) const

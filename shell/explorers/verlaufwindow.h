@@ -47,8 +47,12 @@ public slots:
     // Puts the whole table on the clipboard with the texts as the table shows them.
     void copyTableAsShown();
 
+protected:
+    void showEvent(QShowEvent* event) override;
+
 private:
     void build();
+    void fitTable();
     void chooseInput();
     void updatePlot();
     void showReadOff(int row);
@@ -76,6 +80,7 @@ private:
     SweepPlot* plot_ = nullptr;
     QLabel* readOff_ = nullptr;
     core::OperatingPoint point_;
+    bool tableSized_ = false;   // the user moved the splitter; till then the window sizes the table
     bool resultChosen_ = false; // the user chose the plotted result; till then the window does
 };
 

@@ -1,20 +1,28 @@
 // The Verlauf window through its widgets: its rows agree with the calculator window
-// itself, it leaves the calculator alone, explains bad ranges, copies its table, follows
-// "Rechnen" and plots the curve through the plot module the program loads.
+// itself, it leaves the calculator alone, names a field that holds no number, copies its
+// table as a spreadsheet of the desktop's locale reads it (checked by importing it with
+// LibreOffice Calc), follows "Rechnen", plots the curve through the plot module the
+// program loads on axes that fit it, and keeps the varied input in sight.
 #include <QClipboard>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
+#include <QProcess>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStandardPaths>
 #include <QTableView>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QXmlStreamReader>
 #include <QtTest>
 #include <cmath>
 #include <limits>
 #include <memory>
 
 #include "calculators/registry.h"
+#include "core/numberrules.h"
 #include "guitest.h"
 #include "shell/explorers/sweepcurve.h"
 #include "shell/explorers/sweepmodel.h"
@@ -138,6 +146,8 @@ private slots:
     void constantResultStandsInTheMiddle();
     void headersAreTheLabelsWithoutColon();
     void tableScrollsSidewaysUnderTheInput();
+    void spreadsheetReadsTheCopyAsNumbers_data();
+    void spreadsheetReadsTheCopyAsNumbers();
 };
 
 void TestVerlauf::opensAroundTheCurrentValue_data()
@@ -874,10 +884,201 @@ void TestVerlauf::tableScrollsSidewaysUnderTheInput()
         QCOMPARE(frozen->model()->headerData(0, Qt::Horizontal).toString(), "Netzspannung [V]");
         QVERIFY(frozen->visualRect(frozen->model()->index(0, 0)).intersects(frozen->viewport()->rect()));
     }
+    // Scrolled to the end, the last column stands whole beside the frozen one.
+    const int last = setup.model().columnCount() - 1;
+    QVERIFY(table->visualRect(setup.model().index(0, last)).left() >= table->columnWidth(0));
+    // One row: a narrower column of row numbers, and the frozen column beside it still.
+    setup.sweep("Netzspannung [V]", "230", "230", "100", false);
+    QCOMPARE(setup.model().rowCount(), 1);
+    QCOMPARE(frozen->x(), table->verticalHeader()->width() + table->frameWidth());
+    setup.sweep("Netzspannung [V]", "100", "250", "100", false);
+    QCOMPARE(frozen->x(), table->verticalHeader()->width() + table->frameWidth());
+
     // Scrolling down moves both together.
     table->verticalScrollBar()->setValue(table->verticalScrollBar()->maximum());
     QCOMPARE(frozen->verticalScrollBar()->value(), table->verticalScrollBar()->value());
     QCOMPARE(frozen->rowAt(frozen->viewport()->height() - 2), table->rowAt(table->viewport()->height() - 2));
+}
+
+namespace {
+
+// A spreadsheet's cell as the import left it: a number, or a text.
+struct ImportedCell {
+    bool number = false;
+    double value = 0;
+    QString text;
+};
+using ImportedTable = QList<QList<ImportedCell>>;
+
+// The first sheet of a flat OpenDocument spreadsheet.
+ImportedTable readSheet(const QString& path)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly)) return {};
+    QXmlStreamReader xml(&file);
+    ImportedTable rows;
+    int repeat = 1;
+    ImportedCell cell;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        const QStringView name = xml.qualifiedName();
+        if (xml.isStartElement() && name == u"table:table-row") {
+            rows.append(QList<ImportedCell>());
+        } else if (xml.isStartElement() && (name == u"table:table-cell" || name == u"table:covered-table-cell")) {
+            const QXmlStreamAttributes a = xml.attributes();
+            cell = {a.value("office:value-type") == u"float", a.value("office:value").toDouble(), {}};
+            repeat = std::max(1, a.value("table:number-columns-repeated").toInt());
+        } else if (xml.isStartElement() && name == u"text:p") {
+            cell.text += xml.readElementText(QXmlStreamReader::IncludeChildElements);
+        } else if (xml.isEndElement() && (name == u"table:table-cell" || name == u"table:covered-table-cell")) {
+            for (int i = 0; i < std::min(repeat, 64); ++i) // an empty row's tail repeats a thousand times
+                rows.last().append(cell);
+        } else if (xml.isEndElement() && name == u"table:table") {
+            break;
+        }
+    }
+    return rows;
+}
+
+// Imports tab-separated files with LibreOffice Calc as a user of that locale does:
+// its number format follows the locale of the session.
+bool importWithCalc(const QString& locale, const QDir& folder, const QStringList& files, QString& log)
+{
+    const QString soffice = QStandardPaths::findExecutable("soffice");
+    if (soffice.isEmpty()) {
+        log = "soffice is missing: scripts/setup.sh tests installs libreoffice-calc-nogui";
+        return false;
+    }
+    QProcess calc;
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    for (const char* variable : {"LANG", "LC_ALL", "LC_NUMERIC"})
+        env.insert(variable, locale + ".UTF-8");
+    env.insert("HOME", folder.path());
+    calc.setProcessEnvironment(env);
+    calc.setWorkingDirectory(folder.path());
+    calc.setProcessChannelMode(QProcess::MergedChannels);
+    // Tab as separator, '"' around texts, UTF-8, from line 1; the language left to the session.
+    calc.start(soffice,
+               QStringList{"--headless", "--norestore",
+                           "-env:UserInstallation=" + QUrl::fromLocalFile(folder.filePath("profile")).toString(),
+                           "--infilter=Text - txt - csv (StarCalc):9,34,76,1", "--convert-to", "fods", "--outdir",
+                           folder.path()} +
+                   files);
+    const bool finished = calc.waitForFinished(240000);
+    log = QString::fromLocal8Bit(calc.readAll());
+    return finished && calc.exitStatus() == QProcess::NormalExit && calc.exitCode() == 0;
+}
+
+} // namespace
+
+void TestVerlauf::spreadsheetReadsTheCopyAsNumbers_data()
+{
+    QTest::addColumn<QString>("locale");
+    QTest::newRow("German") << "de_DE";
+    QTest::newRow("English") << "en_US";
+}
+
+// The table copied with Ctrl+C and imported by LibreOffice Calc under the same locale:
+// every cell that shows a number is that number, the headers and gaps stay as they are.
+// The copy as shown, with the program's decimal point, is what a German import misreads.
+void TestVerlauf::spreadsheetReadsTheCopyAsNumbers()
+{
+    QFETCH(QString, locale);
+    const DefaultLocale desktop(locale);
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    const QDir dir(folder.path());
+
+    struct Sweep {
+        const char* name;
+        const char* kind;
+        QStringList typed;
+        QString input, from, to, steps;
+        bool logarithmic;
+    };
+    // The RC low-pass over six decades of resistance; voltage ratios from 1E-06 to 1E+17
+    // (exponents, negative decibels); ratios through 0 (gaps, negative inputs).
+    const std::vector<Sweep> sweeps{{"rc", "Form26", {"2=100", "3=3"}, "Widerstand [Ohm]", "1", "1000000", "25", true},
+                                    {"ratios", "Form14", {}, "U1 / U2 - Verhältnis", "1E-06", "1E+17", "24", true},
+                                    {"through0", "Form14", {}, "U1 / U2 - Verhältnis", "-5", "5", "11", false}};
+
+    QStringList files;
+    std::vector<std::vector<QStringList>> shown; // per sweep: the header, then each row's texts
+    for (const Sweep& sweep : sweeps) {
+        Setup setup(sweep.kind, sweep.typed);
+        setup.sweep(sweep.input, sweep.from, sweep.to, sweep.steps, sweep.logarithmic);
+        std::vector<QStringList> texts;
+        QStringList header;
+        for (int column = 0; column < setup.model().columnCount(); ++column)
+            header << setup.model().headerData(column, Qt::Horizontal, Qt::DisplayRole).toString();
+        texts.push_back(header);
+        for (int row = 0; row < setup.model().rowCount(); ++row) {
+            QStringList cells;
+            for (int column = 0; column < setup.model().columnCount(); ++column)
+                cells << setup.cell(row, column);
+            texts.push_back(cells);
+        }
+        shown.push_back(texts);
+
+        setup.window().table()->setFocus();
+        QTest::keySequence(setup.window().table(), QKeySequence::Copy);
+        QFile file(dir.filePath(QString(sweep.name) + ".csv"));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write(QApplication::clipboard()->text().toUtf8());
+        files << file.fileName();
+        if (std::string_view(sweep.name) == "rc") {
+            setup.window().copyTableAsShown();
+            QFile asShown(dir.filePath("asshown.csv"));
+            QVERIFY(asShown.open(QIODevice::WriteOnly));
+            asShown.write(QApplication::clipboard()->text().toUtf8());
+            files << asShown.fileName();
+        }
+    }
+
+    QString log;
+    QVERIFY2(importWithCalc(locale, dir, files, log), qPrintable(log));
+
+    bool sawExponent = false, sawNegative = false, sawGap = false;
+    for (std::size_t i = 0; i < sweeps.size(); ++i) {
+        const ImportedTable sheet = readSheet(dir.filePath(QString(sweeps[i].name) + ".fods"));
+        const std::vector<QStringList>& texts = shown[i];
+        QVERIFY2(sheet.size() >= qsizetype(texts.size()), qPrintable(log));
+        for (std::size_t row = 0; row < texts.size(); ++row) {
+            for (qsizetype column = 0; column < texts[row].size(); ++column) {
+                const QString text = texts[row][column].trimmed();
+                const ImportedCell cell =
+                    column < sheet[qsizetype(row)].size() ? sheet[qsizetype(row)][column] : ImportedCell{};
+                const QString where = QString("%1, row %2, column %3: \"%4\" became \"%5\"")
+                                          .arg(sweeps[i].name)
+                                          .arg(row)
+                                          .arg(column)
+                                          .arg(text, cell.number ? QString::number(cell.value, 'g', 17) : cell.text);
+                if (row == 0 || text.isEmpty()) {
+                    QVERIFY2(!cell.number && cell.text == text, qPrintable(where));
+                    sawGap = sawGap || text.isEmpty();
+                    continue;
+                }
+                const double value = core::parseField(text.toStdString());
+                QVERIFY2(cell.number, qPrintable(where));
+                QVERIFY2(std::abs(cell.value - value) <= 1e-13 * std::abs(value), qPrintable(where));
+                sawExponent = sawExponent || text.contains('E');
+                sawNegative = sawNegative || value < 0;
+            }
+        }
+    }
+    QVERIFY(sawExponent && sawNegative && sawGap);
+
+    // The texts as shown: ".503" is no number to a German import.
+    const ImportedTable asShown = readSheet(dir.filePath("asshown.fods"));
+    const bool allNumbers =
+        std::ranges::all_of(asShown.mid(1),
+                            [](const QList<ImportedCell>& row) {
+                                return row.isEmpty() || row.front().text.isEmpty() || row.front().number;
+                            }) &&
+        std::ranges::all_of(asShown.mid(1), [](const QList<ImportedCell>& row) {
+            return row.size() < 2 || row[1].text.isEmpty() || row[1].number;
+        });
+    QCOMPARE(allNumbers, locale != "de_DE");
 }
 
 QTEST_MAIN(TestVerlauf)

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int kDottedUpTo = 25;
+
 bool isDark(const QColor& background)
 {
     return background.lightnessF() < 0.5;
@@ -65,6 +67,9 @@ public:
             data.append(QCPGraphData(x_[i], y_[i]));
         // A downward sweep arrives with falling keys; sorting is the graph's own.
         curve_->data()->set(data, std::is_sorted(x_.begin(), x_.end()));
+        // A sweep of a few steps shows its steps; a single one would draw no line at all.
+        curve_->setScatterStyle(drawnPoints() <= kDottedUpTo ? QCPScatterStyle(QCPScatterStyle::ssDisc, 5)
+                                                             : QCPScatterStyle());
         cursor_->setVisible(false);
         replot(rpQueuedReplot);
     }
