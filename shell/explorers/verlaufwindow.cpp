@@ -40,6 +40,9 @@ public:
         frozen_->setObjectName(QStringLiteral("festeSpalte"));
         frozen_->setAccessibleName(QStringLiteral("Tabelle, feste Spalte"));
         frozen_->setFocusPolicy(Qt::NoFocus);
+        frozen_->setCornerButtonEnabled(false); // under the main view's, which selects everything
+        if (auto* corner = frozen_->findChild<QAbstractButton*>())
+            corner->setAccessibleName(QStringLiteral("Alles auswählen"));
         frozen_->verticalHeader()->hide();
         frozen_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
         frozen_->setFrameShape(QFrame::NoFrame);
