@@ -67,6 +67,7 @@ struct FieldSpec {
     int labelWidth = -1;          // -1: up to the field column
     std::string_view initialText{}; // what the field shows when the window opens
     Font labelFont{};
+    std::string_view header{}; // its name away from the window where its label is shared; empty: the label
     Part part = Part::None;
 };
 

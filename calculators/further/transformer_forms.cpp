@@ -130,12 +130,14 @@ FieldSpec input(Column column, int text, std::string_view labelName, std::string
     return row(column, text, labelName, label, Role::Input, rowTop(row1, kBand1, kPitch));
 }
 
-// The windings' results, in the third band, with labels that are not bold.
+// The windings' results, in the third band, with labels that are not bold. The four
+// wire diameters share one label; their headers name the winding each belongs to.
 FieldSpec winding(Column column, int text, std::string_view labelName, std::string_view label, int row3,
-                  Part part = Part::None)
+                  std::string_view header = {}, Part part = Part::None)
 {
     FieldSpec spec = row(column, text, labelName, label, Role::Result, rowTop(row3, kBand3, kPitch));
     spec.bold = Choice::No;
+    spec.header = header;
     spec.part = part;
     return spec;
 }
@@ -172,13 +174,13 @@ const FormDescription& form16()
                  .fieldLeft = kMeasuredField},
 
                 winding(Column::Left, 10, "Label1(10)", "Prim. Windungszahl :", 0),
-                winding(Column::Right, 11, "Label1(11)", "Drahtdurchm. [mm] :", 0, Part::WireDiameter),
+                winding(Column::Right, 11, "Label1(11)", "Drahtdurchm. [mm] :", 0, "Drahtdurchm. prim. [mm]", Part::WireDiameter),
                 winding(Column::Left, 12, "Label1(12)", "Sek. Windungszahl 1 :", 1),
-                winding(Column::Right, 13, "Label1(13)", "Drahtdurchm. [mm] :", 1, Part::WireDiameter),
+                winding(Column::Right, 13, "Label1(13)", "Drahtdurchm. [mm] :", 1, "Drahtdurchm. sek. 1 [mm]", Part::WireDiameter),
                 winding(Column::Left, 14, "Label1(14)", "Sek. Windungszahl 2 :", 2),
-                winding(Column::Right, 15, "Label1(15)", "Drahtdurchm. [mm] :", 2, Part::WireDiameter),
+                winding(Column::Right, 15, "Label1(15)", "Drahtdurchm. [mm] :", 2, "Drahtdurchm. sek. 2 [mm]", Part::WireDiameter),
                 winding(Column::Left, 16, "Label1(16)", "Sek. Windungszahl 3 :", 3),
-                winding(Column::Right, 17, "Label1(17)", "Drahtdurchm. [mm] :", 3, Part::WireDiameter),
+                winding(Column::Right, 17, "Label1(17)", "Drahtdurchm. [mm] :", 3, "Drahtdurchm. sek. 3 [mm]", Part::WireDiameter),
             },
         // "Rechnen" beside the measured core, centred on its row
         .buttons = {{"Command1",

@@ -55,16 +55,48 @@ QVariant SweepModel::headerData(int section, Qt::Orientation orientation, int ro
 
 QString SweepModel::toTabSeparated() const
 {
+    return tabSeparated({});
+}
+
+QString SweepModel::forSpreadsheet(const QString& decimalMark) const
+{
+    return tabSeparated(decimalMark.isEmpty() ? std::string(".") : decimalMark.toStdString());
+}
+
+// Empty decimal mark: the texts as shown.
+QString SweepModel::tabSeparated(const std::string& decimalMark) const
+{
     QString tsv = headers_.join(QLatin1Char('\t')) + QLatin1Char('\n');
     tsv.reserve(tsv.size() + qsizetype(table_.rows.size()) * 16 * headers_.size());
     for (int row = 0; row < rowCount(); ++row) {
         for (int column = 0; column < columnCount(); ++column) {
             if (column > 0) tsv += QLatin1Char('\t');
-            tsv += QString::fromStdString(text(row, column)).trimmed();
+            const std::string& shown = text(row, column);
+            tsv += decimalMark.empty() ? QString::fromStdString(shown).trimmed()
+                                       : QString::fromStdString(spreadsheetNumber(shown, decimalMark));
         }
         tsv += QLatin1Char('\n');
     }
     return tsv;
+}
+
+std::string spreadsheetNumber(std::string_view shown, std::string_view decimalMark)
+{
+    while (!shown.empty() && shown.front() == ' ')
+        shown.remove_prefix(1);
+    std::string out;
+    out.reserve(shown.size() + 2);
+    for (std::size_t i = 0; i < shown.size(); ++i) {
+        const char c = shown[i];
+        if (c == '.') {
+            // The display rule writes no 0 before the point; a spreadsheet may want one.
+            if (i == 0 || shown[i - 1] == '-') out += '0';
+            out += decimalMark;
+        } else {
+            out += c;
+        }
+    }
+    return out;
 }
 
 } // namespace shell

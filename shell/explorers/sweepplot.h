@@ -15,6 +15,13 @@ class QWidget;
 
 namespace shell {
 
+// One axis of the plot: the range it shows and whether it is logarithmic.
+struct PlotAxis {
+    double lower = 0, upper = 1;
+    bool logarithmic = false;
+    bool operator==(const PlotAxis&) const = default;
+};
+
 class SweepPlot {
 public:
     virtual ~SweepPlot() = default;
@@ -23,9 +30,10 @@ public:
     // deletes this object.
     virtual QWidget* widget() = 0;
 
+    // The axes, as the window chose them for the curve; the plot does not rescale itself.
+    virtual void setAxes(const PlotAxis& x, const PlotAxis& y) = 0;
     // One point per row; a value that is NaN is a gap, drawn as a break in the curve.
     virtual void setCurve(std::span<const double> x, std::span<const double> y) = 0;
-    virtual void setLogarithmic(bool x, bool y) = 0;
     virtual void setTitles(const QString& x, const QString& y) = 0;
     // The calculator window's operating point, or none.
     virtual void setOperatingPoint(std::optional<QPointF> point) = 0;
@@ -34,8 +42,10 @@ public:
 
     // What the plot shows, read back from it.
     virtual int drawnPoints() const = 0; // points of the curve that are not gaps
-    virtual bool logarithmicX() const = 0;
-    virtual bool logarithmicY() const = 0;
+    virtual PlotAxis axisX() const = 0;
+    virtual PlotAxis axisY() const = 0;
+    virtual QString titleX() const = 0;
+    virtual QString titleY() const = 0;
     virtual std::optional<QPointF> operatingPoint() const = 0;
     virtual QRect plotArea() const = 0;               // the area inside the axes
     virtual QPointF pixelOf(QPointF point) const = 0; // where a point is drawn

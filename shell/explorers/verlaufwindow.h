@@ -41,14 +41,23 @@ public:
 public slots:
     // Sweeps again from the calculator's fields and register as they stand now.
     void recompute();
-    // Puts the whole table on the clipboard.
+    // Puts the whole table on the clipboard, its numbers as the desktop's number format
+    // reads them, so that a spreadsheet takes them as numbers.
     void copyTable();
+    // Puts the whole table on the clipboard with the texts as the table shows them.
+    void copyTableAsShown();
+
+protected:
+    void showEvent(QShowEvent* event) override;
 
 private:
     void build();
+    void fitTable();
     void chooseInput();
     void updatePlot();
     void showReadOff(int row);
+    void chooseMovingResult();
+    QString header(int text) const;
     void schedule() { pending_.start(); }
     int chosenInput() const;
 
@@ -71,7 +80,8 @@ private:
     SweepPlot* plot_ = nullptr;
     QLabel* readOff_ = nullptr;
     core::OperatingPoint point_;
-    bool plotMissing_ = false;
+    bool tableSized_ = false;   // the user moved the splitter; till then the window sizes the table
+    bool resultChosen_ = false; // the user chose the plotted result; till then the window does
 };
 
 // The factory the window manager calls for a calculator window's Verlauf.

@@ -8,8 +8,10 @@
 #include <type_traits>
 
 #include "calculators/registry.h"
+#include "core/fieldheader.h"
 #include "core/numberrules.h"
 #include "core/sweep.h"
+#include "core/sweepfields.h"
 #include "tests/support/shownumber.h"
 
 using namespace core;
@@ -107,6 +109,11 @@ private slots:
     void unsweepableInputGivesNoRows();
     void operatingPoint_data();
     void operatingPoint();
+    void sweepFields_data();
+    void sweepFields();
+    void headers_data();
+    void headers();
+    void headersTellEveryColumnApart();
 };
 
 void TestSweep::plan_data()
@@ -469,6 +476,238 @@ void TestSweep::operatingPoint()
     }
     QVERIFY(window == windowBefore);
     QVERIFY(bytesOf(reg) == regBefore);
+}
+
+void TestSweep::sweepFields_data()
+{
+    rangeColumns();
+    QTest::addColumn<QString>("error"); // the one line; empty: read
+    QTest::addColumn<QString>("note");
+    QTest::addColumn<QStringList>("read"); // von, bis, Schritte as the parse rule gets them
+
+    const QString equal = "„von“ und „bis“ sind gleich: die Tabelle hat eine Zeile.";
+    const QString stepsRule = "„Schritte“ muss eine ganze Zahl von 2 bis 100000 sein.";
+    QTest::addRow("plain") << "1"
+                           << "100"
+                           << "100" << true << ""
+                           << "" << QStringList{"1", "100", "100"};
+    QTest::addRow("decimal comma") << "1,5"
+                                   << "-2,25"
+                                   << "5" << false << ""
+                                   << "" << QStringList{"1.5", "-2.25", "5"};
+    QTest::addRow("blanks and tabs around") << "  1.5 "
+                                            << "\t10\t"
+                                            << " 7 " << false << ""
+                                            << "" << QStringList{"1.5", "10", "7"};
+    QTest::addRow("no digit before the mark") << ",5"
+                                              << "-.5"
+                                              << "2" << false << ""
+                                              << "" << QStringList{".5", "-.5", "2"};
+    QTest::addRow("mark at the end") << "5,"
+                                     << "10."
+                                     << "2" << false << ""
+                                     << "" << QStringList{"5.", "10.", "2"};
+    QTest::addRow("plus sign and exponents") << "+1E-3"
+                                             << "2,5e+4"
+                                             << "1e3" << true << ""
+                                             << "" << QStringList{"1e-3", "2.5e+4", "1000"};
+    QTest::addRow("von = bis") << "5"
+                               << "5,0"
+                               << "100" << false << "" << equal << QStringList{"5", "5.0", "100"};
+    QTest::addRow("von = bis, 0") << "0"
+                                  << "-0"
+                                  << "3" << false << "" << equal << QStringList{"0", "-0", "3"};
+    QTest::addRow("von empty") << ""
+                               << "10"
+                               << "100" << false << "„von“ ist leer."
+                               << "" << QStringList{};
+    QTest::addRow("von blanks only") << "   "
+                                     << "10"
+                                     << "100" << false << "„von“ ist leer."
+                                     << "" << QStringList{};
+    QTest::addRow("von letters") << "abc"
+                                 << "10"
+                                 << "100" << false << "„von“ ist keine Zahl."
+                                 << "" << QStringList{};
+    QTest::addRow("von 1,5 with a unit") << "1,5 mH"
+                                         << "10"
+                                         << "100" << false << "„von“ ist keine Zahl."
+                                         << "" << QStringList{};
+    QTest::addRow("von with blanks inside") << "1 000"
+                                            << "10"
+                                            << "100" << false << "„von“ ist keine Zahl."
+                                            << "" << QStringList{};
+    QTest::addRow("von with two marks") << "1.000,5"
+                                        << "10"
+                                        << "100" << false << "„von“ ist keine Zahl."
+                                        << "" << QStringList{};
+    QTest::addRow("von hexadecimal") << "&H10"
+                                     << "10"
+                                     << "100" << false << "„von“ ist keine Zahl."
+                                     << "" << QStringList{};
+    QTest::addRow("von lone mark") << ","
+                                   << "10"
+                                   << "100" << false << "„von“ ist keine Zahl."
+                                   << "" << QStringList{};
+    QTest::addRow("von exponent without digits") << "1E"
+                                                 << "10"
+                                                 << "100" << false << "„von“ ist keine Zahl."
+                                                 << "" << QStringList{};
+    QTest::addRow("von beyond a double") << "1E400"
+                                         << "10"
+                                         << "100" << false << "„von“ liegt außerhalb des Zahlenbereichs."
+                                         << "" << QStringList{};
+    QTest::addRow("bis letters") << "1"
+                                 << "xyz"
+                                 << "100" << false << "„bis“ ist keine Zahl."
+                                 << "" << QStringList{};
+    QTest::addRow("bis empty") << "1"
+                               << ""
+                               << "100" << false << "„bis“ ist leer."
+                               << "" << QStringList{};
+    QTest::addRow("von named before bis") << "a"
+                                          << "b"
+                                          << "c" << false << "„von“ ist keine Zahl."
+                                          << "" << QStringList{};
+    QTest::addRow("steps with a comma") << "1"
+                                        << "10"
+                                        << "10,5" << false << stepsRule << "" << QStringList{};
+    QTest::addRow("steps 1") << "1"
+                             << "10"
+                             << "1" << false << stepsRule << "" << QStringList{};
+    QTest::addRow("steps too many") << "1"
+                                    << "10"
+                                    << "100001" << false << stepsRule << "" << QStringList{};
+    QTest::addRow("steps negative") << "1"
+                                    << "10"
+                                    << "-5" << false << stepsRule << "" << QStringList{};
+    QTest::addRow("steps whole with a mark") << "1"
+                                             << "10"
+                                             << "10,0" << false << ""
+                                             << "" << QStringList{"1", "10", "10"};
+    QTest::addRow("steps letters") << "1"
+                                   << "10"
+                                   << "viele" << false << "„Schritte“ ist keine Zahl."
+                                   << "" << QStringList{};
+    QTest::addRow("steps empty") << "1"
+                                 << "10"
+                                 << "" << false << "„Schritte“ ist leer."
+                                 << "" << QStringList{};
+    QTest::addRow("log from 0") << "0"
+                                << "10"
+                                << "100" << true << "Logarithmisch muss „von“ größer als 0 sein."
+                                << "" << QStringList{};
+    QTest::addRow("log to a negative") << "1"
+                                       << "-10"
+                                       << "100" << true << "Logarithmisch muss „bis“ größer als 0 sein."
+                                       << "" << QStringList{};
+    QTest::addRow("linear through 0") << "-10"
+                                      << "10"
+                                      << "21" << false << ""
+                                      << "" << QStringList{"-10", "10", "21"};
+}
+
+// The sweep's own fields are read strictly: a text that is not wholly a number gives one
+// line naming its field, and what is read reaches the plan as the same number.
+void TestSweep::sweepFields()
+{
+    QFETCH(QString, from);
+    QFETCH(QString, to);
+    QFETCH(QString, steps);
+    QFETCH(bool, logarithmic);
+    QFETCH(QString, error);
+    QFETCH(QString, note);
+    QFETCH(QStringList, read);
+
+    const SweepScale scale = logarithmic ? SweepScale::Logarithmic : SweepScale::Linear;
+    const SweepFieldsReading reading =
+        readSweepFields(from.toStdString(), to.toStdString(), steps.toStdString(), scale);
+    QCOMPARE(QString::fromStdString(reading.error), error);
+    QCOMPARE(QString::fromStdString(reading.note), note);
+    if (!error.isEmpty()) {
+        QVERIFY(!error.contains('\n'));
+        return;
+    }
+    QCOMPARE(qTexts({reading.request.from, reading.request.to, reading.request.steps}), read);
+    QCOMPARE(reading.request.scale, scale);
+    // The plan's parse rule reads the numbers the fields were read as.
+    QCOMPARE(parseField(reading.request.from), strictNumber(from.toStdString()).value());
+    QCOMPARE(parseField(reading.request.to), strictNumber(to.toStdString()).value());
+
+    const SweepPlan plan = planSweep(reading.request);
+    QVERIFY(plan.error.empty());
+    QCOMPARE(int(plan.inputs.size()), note.isEmpty() ? read[2].toInt() : 1);
+}
+
+void TestSweep::headers_data()
+{
+    QTest::addColumn<QString>("label");
+    QTest::addColumn<QString>("header");
+    QTest::addRow("colon after a blank") << "Frequenz [MHz] :"
+                                         << "Frequenz [MHz]";
+    QTest::addRow("padding inside") << "Widerstand     [Ohm] :"
+                                    << "Widerstand [Ohm]";
+    QTest::addRow("colon without a blank") << "gemess. Eisenquerschnitt [qcm]:"
+                                           << "gemess. Eisenquerschnitt [qcm]";
+    QTest::addRow("blanks around") << "  R - Skin  [Ohm/m] :  "
+                                   << "R - Skin [Ohm/m]";
+    QTest::addRow("no unit") << "Prim. Windungszahl :"
+                             << "Prim. Windungszahl";
+    QTest::addRow("blanks inside the brackets stay single") << "R parallel [ (k)Ohm]:"
+                                                            << "R parallel [ (k)Ohm]";
+    QTest::addRow("a tab") << "Spannung\t[V] :"
+                           << "Spannung [V]";
+    QTest::addRow("no colon") << "Frequenz [MHz]"
+                              << "Frequenz [MHz]";
+    QTest::addRow("a colon inside stays") << "R (0MHz/DC) [Ohm/m] :"
+                                          << "R (0MHz/DC) [Ohm/m]";
+    QTest::addRow("colon only") << " : "
+                                << "";
+}
+
+void TestSweep::headers()
+{
+    QFETCH(QString, label);
+    QFETCH(QString, header);
+    QCOMPARE(QString::fromStdString(labelWithoutColon(label.toStdString())), header);
+}
+
+// Over every calculator: the headers of a Verlauf table are the labels without their
+// colon and padding, and no two columns of one window share a header.
+void TestSweep::headersTellEveryColumnApart()
+{
+    int calculatorsSeen = 0;
+    for (const calculators::WindowKind& kind : calculators::windowKinds()) {
+        const FormDescription& description = *kind.form;
+        if (sweepableInputs(description).empty()) continue;
+        ++calculatorsSeen;
+        std::vector<int> columns = sweepableInputs(description);
+        for (const int result : resultFields(description))
+            columns.push_back(result);
+        QStringList headers;
+        for (const int text : columns) {
+            const QString header = QString::fromStdString(fieldHeader(description, text));
+            const QString where =
+                QString("%1 Text%2: \"%3\"")
+                    .arg(QString::fromUtf8(description.name.data(), qsizetype(description.name.size())))
+                    .arg(text)
+                    .arg(header);
+            QVERIFY2(!header.isEmpty() && !header.endsWith(':') && !header.endsWith(' ') && !header.startsWith(' ') &&
+                         !header.contains("  "),
+                     qPrintable(where));
+            QVERIFY2(!headers.contains(header), qPrintable(where + " twice"));
+            headers << header;
+        }
+    }
+    QVERIFY(calculatorsSeen >= 20);
+
+    // The transformer's four wires, by the winding each belongs to.
+    const FormDescription& transformer = form("Form16");
+    QCOMPARE(QString::fromStdString(fieldHeader(transformer, 11)), "Drahtdurchm. prim. [mm]");
+    QCOMPARE(QString::fromStdString(fieldHeader(transformer, 13)), "Drahtdurchm. sek. 1 [mm]");
+    QCOMPARE(QString::fromStdString(fieldHeader(transformer, 17)), "Drahtdurchm. sek. 3 [mm]");
+    QCOMPARE(QString::fromStdString(fieldHeader(transformer, 12)), "Sek. Windungszahl 1");
+    QCOMPARE(QString::fromStdString(fieldHeader(transformer, 99)), "Text99");
 }
 
 QTEST_APPLESS_MAIN(TestSweep)

@@ -2,12 +2,15 @@
 // linear or logarithmic axes, the operating point and a cursor that reads off a point.
 #include <QEvent>
 #include <QMouseEvent>
+#include <algorithm>
 #include <cmath>
 #include <qcustomplot.h>
 
 #include "shell/explorers/sweepplot.h"
 
 namespace {
+
+constexpr int kDottedUpTo = 25;
 
 bool isDark(const QColor& background)
 {
@@ -42,6 +45,18 @@ public:
 
     QWidget* widget() override { return this; }
 
+    void setAxes(const shell::PlotAxis& x, const shell::PlotAxis& y) override
+    {
+        for (auto [axis, wanted] : {std::pair{xAxis, x}, std::pair{yAxis, y}}) {
+            setScale(axis, wanted.logarithmic);
+            // The library draws no range beyond its own limits.
+            axis->setRange(std::clamp(wanted.lower, -QCPRange::maxRange, QCPRange::maxRange),
+                           std::clamp(wanted.upper, -QCPRange::maxRange, QCPRange::maxRange));
+        }
+        cursor_->setVisible(false);
+        replot(rpQueuedReplot);
+    }
+
     void setCurve(std::span<const double> x, std::span<const double> y) override
     {
         x_.assign(x.begin(), x.end());
@@ -52,14 +67,11 @@ public:
             data.append(QCPGraphData(x_[i], y_[i]));
         // A downward sweep arrives with falling keys; sorting is the graph's own.
         curve_->data()->set(data, std::is_sorted(x_.begin(), x_.end()));
-        rescale();
-    }
-
-    void setLogarithmic(bool x, bool y) override
-    {
-        setScale(xAxis, x);
-        setScale(yAxis, y);
-        rescale();
+        // A sweep of a few steps shows its steps; a single one would draw no line at all.
+        curve_->setScatterStyle(drawnPoints() <= kDottedUpTo ? QCPScatterStyle(QCPScatterStyle::ssDisc, 5)
+                                                             : QCPScatterStyle());
+        cursor_->setVisible(false);
+        replot(rpQueuedReplot);
     }
 
     void setTitles(const QString& x, const QString& y) override
@@ -86,8 +98,10 @@ public:
             n += std::isfinite(it->key) && std::isfinite(it->value);
         return n;
     }
-    bool logarithmicX() const override { return xAxis->scaleType() == QCPAxis::stLogarithmic; }
-    bool logarithmicY() const override { return yAxis->scaleType() == QCPAxis::stLogarithmic; }
+    shell::PlotAxis axisX() const override { return axisOf(xAxis); }
+    shell::PlotAxis axisY() const override { return axisOf(yAxis); }
+    QString titleX() const override { return xAxis->label(); }
+    QString titleY() const override { return yAxis->label(); }
     std::optional<QPointF> operatingPoint() const override
     {
         if (marker_->data()->isEmpty()) return std::nullopt;
@@ -159,34 +173,9 @@ private:
         axis->setNumberFormat(QStringLiteral("gb"));
     }
 
-    void rescale()
+    static shell::PlotAxis axisOf(const QCPAxis* axis)
     {
-        bool found = false;
-        const QCPRange keys = curve_->getKeyRange(found, signDomain(xAxis));
-        if (found) xAxis->setRange(keys);
-        const QCPRange values = curve_->getValueRange(found, signDomain(yAxis));
-        if (found) yAxis->setRange(values);
-        // A little room above and below, so the curve does not run along the frame.
-        if (found && values.lower < values.upper)
-            yAxis->scaleRange(1.08, logarithmicY() ? std::sqrt(values.lower * values.upper) : values.center());
-        // A single value still gets an axis around it.
-        for (QCPAxis* axis : {xAxis, yAxis}) {
-            const QCPRange r = axis->range();
-            if (r.lower == r.upper) {
-                if (axis->scaleType() == QCPAxis::stLogarithmic)
-                    axis->setRange(r.lower / 2, r.upper * 2);
-                else
-                    axis->setRange(r.lower - std::max(std::abs(r.lower) / 2, 0.5),
-                                   r.upper + std::max(std::abs(r.upper) / 2, 0.5));
-            }
-        }
-        cursor_->setVisible(false);
-        replot(rpQueuedReplot);
-    }
-
-    static QCP::SignDomain signDomain(const QCPAxis* axis)
-    {
-        return axis->scaleType() == QCPAxis::stLogarithmic ? QCP::sdPositive : QCP::sdBoth;
+        return {axis->range().lower, axis->range().upper, axis->scaleType() == QCPAxis::stLogarithmic};
     }
 
     // The row whose point lies nearest to the cursor across, among those drawn.
