@@ -167,6 +167,17 @@ SweepPlan planSweep(const SweepRequest& request)
         plan.inputs.push_back(stepText(values[i], kTextTolerance * gap));
     }
     plan.inputs.push_back(displayNumber(to));
+
+    // Where the range is narrower than 15 digits can divide into that many steps,
+    // neighbours would share a text or even run backwards: no plan then, and a line saying so.
+    const double direction = to > from ? 1 : -1;
+    for (std::size_t i = 1; i < plan.inputs.size(); ++i) {
+        if (direction * (readNumber(plan.inputs[i]) - readNumber(plan.inputs[i - 1])) > 0) continue;
+        plan.inputs.clear();
+        plan.error = "Der Bereich ist zu schmal für " + std::to_string(count) +
+                     " Schritte: mit 15 Stellen lassen sie sich nicht unterscheiden.";
+        break;
+    }
     return plan;
 }
 

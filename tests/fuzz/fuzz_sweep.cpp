@@ -59,7 +59,7 @@ void checkPlan(const core::SweepRequest& request, const core::SweepPlan& plan)
         if (request.scale == core::SweepScale::Logarithmic) FUZZ_CHECK(core::parseField(text) > 0);
         if (i == 0) continue;
         const double step = core::parseField(text) - core::parseField(plan.inputs[i - 1]);
-        FUZZ_CHECK(to > from ? step >= 0 : step <= 0);
+        FUZZ_CHECK(to > from ? step > 0 : step < 0); // never backwards, never the same text twice
     }
 }
 
