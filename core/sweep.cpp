@@ -171,12 +171,16 @@ SweepPlan planSweep(const SweepRequest& request)
     // Where the range is narrower than 15 digits can divide into that many steps,
     // neighbours would share a text or even run backwards: no plan then, and a line saying so.
     const double direction = to > from ? 1 : -1;
+    double previous = readNumber(plan.inputs.front());
     for (std::size_t i = 1; i < plan.inputs.size(); ++i) {
-        if (direction * (readNumber(plan.inputs[i]) - readNumber(plan.inputs[i - 1])) > 0) continue;
-        plan.inputs.clear();
-        plan.error = "Der Bereich ist zu schmal für " + std::to_string(count) +
-                     " Schritte: mit 15 Stellen lassen sie sich nicht unterscheiden.";
-        break;
+        const double value = readNumber(plan.inputs[i]);
+        if (!(direction * (value - previous) > 0)) {
+            plan.inputs.clear();
+            plan.error = "Der Bereich ist zu schmal für " + std::to_string(count) +
+                         " Schritte: mit 15 Stellen lassen sie sich nicht unterscheiden.";
+            break;
+        }
+        previous = value;
     }
     return plan;
 }
