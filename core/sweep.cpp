@@ -167,6 +167,21 @@ SweepPlan planSweep(const SweepRequest& request)
         plan.inputs.push_back(stepText(values[i], kTextTolerance * gap));
     }
     plan.inputs.push_back(displayNumber(to));
+
+    // Where the range is narrower than 15 digits can divide into that many steps,
+    // neighbours would share a text or even run backwards: no plan then, and a line saying so.
+    const double direction = to > from ? 1 : -1;
+    double previous = readNumber(plan.inputs.front());
+    for (std::size_t i = 1; i < plan.inputs.size(); ++i) {
+        const double value = readNumber(plan.inputs[i]);
+        if (!(direction * (value - previous) > 0)) {
+            plan.inputs.clear();
+            plan.error = "Der Bereich ist zu schmal für " + std::to_string(count) +
+                         " Schritte: mit 15 Stellen lassen sie sich nicht unterscheiden.";
+            break;
+        }
+        previous = value;
+    }
     return plan;
 }
 

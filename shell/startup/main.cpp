@@ -11,7 +11,7 @@ int main(int argc, char* argv[])
 {
     if (const std::optional<int> status = shell::endBeforeStart(argc, argv)) return *status;
 
-    shell::DisplayConnectionGuard displayGuard;
+    shell::DisplayConnectionGuard displayGuard(argc, argv);
     QApplication app(argc, argv);
     displayGuard.release();
 

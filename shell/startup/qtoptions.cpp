@@ -48,9 +48,13 @@ OurArguments withoutQtOptions(const QStringList& arguments)
         const QString name = option.section(QLatin1Char('='), 0, 0);
         const bool joined = option.contains(QLatin1Char('='));
         if (joined && optionsJoinable.contains(name)) continue;
+        if (joined && optionsWithValue.contains(name) && ours.joinedValue.isEmpty()) ours.joinedValue = argument;
         if (!joined && optionsWithoutValue.contains(name)) continue;
         if (!joined && optionsWithValue.contains(name)) {
-            if (i + 1 == arguments.size()) ours.lackingValue = argument;
+            if (i + 1 == arguments.size())
+                ours.lackingValue = argument;
+            else if (name == QLatin1String("platform"))
+                ours.platform = arguments[i + 1];
             ++i;
             continue;
         }

@@ -3,12 +3,17 @@
 #pragma once
 
 #include <QStringList>
+#include <optional>
 
 namespace shell {
 
 struct OurArguments {
     QStringList arguments;
     QString lackingValue; // a Qt option at the end that needs a value, as given
+    // A Qt option written -option=value, which Qt reads only for a few options, as given.
+    QString joinedValue;
+    // The value of Qt's -platform: Qt reads every one, so the last counts.
+    std::optional<QString> platform;
 };
 
 // The arguments without those that QApplication takes for itself (-platform xcb,

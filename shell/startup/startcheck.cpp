@@ -53,6 +53,14 @@ QString quoted(const QString& text)
     return QStringLiteral("„") + text + QStringLiteral("“");
 }
 
+QStringList argumentList(int argc, char* argv[])
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i)
+        arguments << QString::fromLocal8Bit(argv[i]);
+    return arguments;
+}
+
 QString variableIfSet(const QProcessEnvironment& environment, const QString& name)
 {
     const QString value = environment.value(name);
@@ -72,6 +80,12 @@ std::optional<EarlyAnswer> answerCommandLine(const QStringList& arguments)
     if (!ours.lackingValue.isEmpty())
         return usageError(QStringLiteral("Option ") + quoted(ours.lackingValue) +
                           QStringLiteral(" braucht einen Wert"));
+    if (!ours.joinedValue.isEmpty()) {
+        const QString option = ours.joinedValue.section(QLatin1Char('='), 0, 0);
+        return usageError(QStringLiteral("Option ") + quoted(option) +
+                          QStringLiteral(" braucht ihren Wert getrennt: ") +
+                          quoted(option + QLatin1Char(' ') + ours.joinedValue.section(QLatin1Char('='), 1)));
+    }
     if (!parser.parse(ours.arguments)) {
         const QStringList unknown = parser.unknownOptionNames();
         if (unknown.isEmpty()) return usageError(parser.errorText());
@@ -85,38 +99,48 @@ std::optional<EarlyAnswer> answerCommandLine(const QStringList& arguments)
     return std::nullopt;
 }
 
-QString missingDisplayMessage(const QProcessEnvironment& environment)
+QString namedPlatform(const QStringList& arguments, const QProcessEnvironment& environment)
+{
+    // Qt reads QT_QPA_PLATFORM first and lets -platform override it.
+    if (const std::optional<QString> option = withoutQtOptions(arguments).platform)
+        return QStringLiteral("-platform ") + *option;
+    return variableIfSet(environment, QStringLiteral("QT_QPA_PLATFORM"));
+}
+
+QString missingDisplayMessage(const QStringList& arguments, const QProcessEnvironment& environment)
 {
 #ifdef Q_OS_WIN
-    Q_UNUSED(environment) // Windows always has its desktop
+    Q_UNUSED(arguments) // Windows always has its desktop
+    Q_UNUSED(environment)
     return {};
 #else
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"})
+    if (!namedPlatform(arguments, environment).isEmpty()) return {};
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"})
         if (!environment.value(QString::fromLatin1(name)).isEmpty()) return {};
     return program + QStringLiteral(": braucht eine grafische Sitzung (X11 oder Wayland), "
                                     "aber weder DISPLAY noch WAYLAND_DISPLAY ist gesetzt\n");
 #endif
 }
 
-QString unopenedDisplayMessage(const QProcessEnvironment& environment)
+QString unopenedDisplayMessage(const QStringList& arguments, const QProcessEnvironment& environment)
 {
     QStringList named;
-    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY", "QT_QPA_PLATFORM"}) {
+    for (const char* name : {"WAYLAND_DISPLAY", "DISPLAY"}) {
         const QString variable = variableIfSet(environment, QString::fromLatin1(name));
         if (!variable.isEmpty()) named << variable;
     }
+    const QString platform = namedPlatform(arguments, environment);
+    if (!platform.isEmpty()) named << platform;
     return program + QStringLiteral(": kann die grafische Sitzung nicht öffnen (") + named.join(QStringLiteral(", ")) +
            QStringLiteral(")\n");
 }
 
 std::optional<int> endBeforeStart(int argc, char* argv[])
 {
-    QStringList arguments;
-    for (int i = 0; i < argc; ++i)
-        arguments << QString::fromLocal8Bit(argv[i]);
+    const QStringList arguments = argumentList(argc, argv);
     std::optional<EarlyAnswer> answer = answerCommandLine(arguments);
     if (!answer) {
-        const QString missing = missingDisplayMessage(QProcessEnvironment::systemEnvironment());
+        const QString missing = missingDisplayMessage(arguments, QProcessEnvironment::systemEnvironment());
         if (!missing.isEmpty()) answer = EarlyAnswer{1, {}, missing};
     }
     if (!answer) return std::nullopt;
@@ -140,12 +164,13 @@ struct HeldMessage {
 
 QtMessageHandler passOn = nullptr;
 QList<HeldMessage> held;
+QStringList startArguments;
 
 void holdMessage(QtMsgType type, const QMessageLogContext& context, const QString& text)
 {
     if (type == QtFatalMsg) {
         // Qt found no display it could open and is about to abort.
-        const QString line = unopenedDisplayMessage(QProcessEnvironment::systemEnvironment());
+        const QString line = unopenedDisplayMessage(startArguments, QProcessEnvironment::systemEnvironment());
 #ifdef Q_OS_WIN
         writeErrorOnWindows(line);
 #else
@@ -159,8 +184,9 @@ void holdMessage(QtMsgType type, const QMessageLogContext& context, const QStrin
 
 } // namespace
 
-DisplayConnectionGuard::DisplayConnectionGuard()
+DisplayConnectionGuard::DisplayConnectionGuard(int argc, char* argv[])
 {
+    startArguments = argumentList(argc, argv);
     passOn = qInstallMessageHandler(holdMessage);
 }
 

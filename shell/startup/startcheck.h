@@ -20,12 +20,20 @@ struct EarlyAnswer {
 // (status 2). Empty when the window is to start. `arguments` starts with the program.
 std::optional<EarlyAnswer> answerCommandLine(const QStringList& arguments);
 
-// The line saying that a graphical session is needed, when the environment names no
-// display at all; empty otherwise. QT_QPA_PLATFORM counts as a display (offscreen).
-QString missingDisplayMessage(const QProcessEnvironment& environment);
+// The platform Qt will use, as it was named: Qt's -platform option first
+// ("-platform offscreen"), then the environment ("QT_QPA_PLATFORM=offscreen"); empty
+// when neither names one and Qt takes the desktop's session. `arguments` starts with
+// the program.
+QString namedPlatform(const QStringList& arguments, const QProcessEnvironment& environment);
 
-// The line saying that the display the environment names could not be opened.
-QString unopenedDisplayMessage(const QProcessEnvironment& environment);
+// The line saying that a graphical session is needed, when no platform is named and
+// the desktop's WAYLAND_DISPLAY and DISPLAY are unset; empty otherwise. A named
+// platform is left to Qt (offscreen needs no display; one that fails to open is
+// reported by DisplayConnectionGuard).
+QString missingDisplayMessage(const QStringList& arguments, const QProcessEnvironment& environment);
+
+// The line saying that the session could not be opened, naming the displays and the platform.
+QString unopenedDisplayMessage(const QStringList& arguments, const QProcessEnvironment& environment);
 
 // Command line and display check together, on main's arguments and the real
 // environment; prints the answer and gives the exit status if the program ends here.
@@ -37,7 +45,8 @@ std::optional<int> endBeforeStart(int argc, char* argv[]);
 // stands, release() passes the held messages on as usual.
 class DisplayConnectionGuard {
 public:
-    DisplayConnectionGuard();
+    // main's arguments, to name the platform they choose.
+    DisplayConnectionGuard(int argc, char* argv[]);
     ~DisplayConnectionGuard();
     DisplayConnectionGuard(const DisplayConnectionGuard&) = delete;
     DisplayConnectionGuard& operator=(const DisplayConnectionGuard&) = delete;

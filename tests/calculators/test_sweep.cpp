@@ -99,6 +99,8 @@ private slots:
     void plan();
     void planRefused_data();
     void planRefused();
+    void narrowRange_data();
+    void narrowRange();
     void manySteps_data();
     void manySteps();
     void rowsAsRechnen_data();
@@ -237,33 +239,97 @@ void TestSweep::planRefused()
     QVERIFY(plan.inputs.empty());
 }
 
+void TestSweep::narrowRange_data()
+{
+    rangeColumns();
+    QTest::addColumn<QStringList>("inputs"); // empty: refused with the line below
+    QTest::addColumn<QString>("error");
+
+    // 15 digits tell 12.5 from 12.5000000000001 (one unit in the last place) and
+    // nothing between them.
+    const auto narrow = [](int steps) {
+        return QStringLiteral("Der Bereich ist zu schmal für %1 Schritte: mit 15 Stellen lassen sie sich nicht "
+                              "unterscheiden.")
+            .arg(steps);
+    };
+    QTest::addRow("log, up: the steps ran backwards") << "12.5"
+                                                      << "12.50000000000005"
+                                                      << "20" << true << QStringList{} << narrow(20);
+    QTest::addRow("log, down") << "12.50000000000005"
+                               << "12.5"
+                               << "20" << true << QStringList{} << narrow(20);
+    QTest::addRow("linear, up") << "12.5"
+                                << "12.50000000000005"
+                                << "20" << false << QStringList{} << narrow(20);
+    QTest::addRow("linear, down, negative") << "-12.5"
+                                            << "-12.5000000000001"
+                                            << "3" << false << QStringList{} << narrow(3);
+    QTest::addRow("ends the same in 15 digits") << "12.5"
+                                                << "12.500000000000001"
+                                                << "2" << false << QStringList{} << narrow(2);
+    QTest::addRow("log, ends the same in 15 digits") << "12.500000000000001"
+                                                     << "12.5"
+                                                     << "2" << true << QStringList{} << narrow(2);
+    QTest::addRow("one unit in the last place, two steps")
+        << "12.5"
+        << "12.5000000000001"
+        << "2" << false << QStringList{" 12.5", " 12.5000000000001"} << QString();
+    QTest::addRow("one unit, log, down") << "12.5000000000001"
+                                         << "12.5"
+                                         << "2" << true << QStringList{" 12.5000000000001", " 12.5"} << QString();
+    QTest::addRow("a unit each step") << "12.5"
+                                      << "12.5000000000003"
+                                      << "4" << false
+                                      << QStringList{" 12.5", " 12.5000000000001", " 12.5000000000002",
+                                                     " 12.5000000000003"}
+                                      << QString();
+    QTest::addRow("a unit each step, log")
+        << "12.5"
+        << "12.5000000000003"
+        << "4" << true << QStringList{" 12.5", " 12.5000000000001", " 12.5000000000002", " 12.5000000000003"}
+        << QString();
+    QTest::addRow("one step more than units") << "12.5"
+                                              << "12.5000000000003"
+                                              << "5" << true << QStringList{} << narrow(5);
+    QTest::addRow("100000 steps over 1E-10 at 1") << "1"
+                                                  << "1.0000000001"
+                                                  << "100000" << false << QStringList{} << narrow(100000);
+}
+
+// A range narrower than 15 digits can divide: each step lies beyond the one before,
+// or there are no steps and one line says why.
+void TestSweep::narrowRange()
+{
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, error);
+    const SweepPlan plan = planOfRow();
+    QCOMPARE(QString::fromStdString(plan.error), error);
+    QCOMPARE(qTexts(plan.inputs), inputs);
+}
+
 void TestSweep::manySteps_data()
 {
     QTest::addColumn<QString>("from");
     QTest::addColumn<QString>("to");
     QTest::addColumn<bool>("logarithmic");
-    QTest::addColumn<bool>("distinct"); // false: neighbours closer than 15 digits can tell
 
     QTest::addRow("linear") << "1"
-                            << "2" << false << true;
+                            << "2" << false;
     QTest::addRow("linear through zero, downwards") << "7.3"
-                                                    << "-2.9" << false << true;
+                                                    << "-2.9" << false;
     QTest::addRow("logarithmic") << "1E-3"
-                                 << "47000" << true << true;
+                                 << "47000" << true;
     QTest::addRow("logarithmic, downwards") << "500"
-                                            << "10" << true << true;
-    QTest::addRow("narrower than 15 digits") << "1"
-                                             << "1.0000000001" << false << false;
+                                            << "10" << true;
 }
 
 // 100000 steps: each text in the display rule's shape, read back as itself, and in
-// the sweep's direction; neighbours never share a text where 15 digits tell them apart.
+// the sweep's direction, never sharing a text with its neighbour.
 void TestSweep::manySteps()
 {
     QFETCH(QString, from);
     QFETCH(QString, to);
     QFETCH(bool, logarithmic);
-    QFETCH(bool, distinct);
     const SweepPlan plan = planSweep(
         {from.toStdString(), to.toStdString(), "100000", logarithmic ? SweepScale::Logarithmic : SweepScale::Linear});
     QCOMPARE(int(plan.inputs.size()), kMaxSweepSteps);
@@ -275,7 +341,7 @@ void TestSweep::manySteps()
         QVERIFY2(checks::isDisplayForm(text) && displayNumber(parseField(text)) == text, text.c_str());
         if (i == 0) continue;
         const double step = direction * (parseField(text) - parseField(plan.inputs[i - 1]));
-        QVERIFY2(distinct ? step > 0 : step >= 0, text.c_str());
+        QVERIFY2(step > 0, text.c_str());
     }
 }
 

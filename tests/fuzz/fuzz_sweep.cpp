@@ -40,12 +40,30 @@ bool sameNumber(double a, double b)
     return a == b && std::signbit(a) == std::signbit(b);
 }
 
+// Whether the steps of a range lie so far apart that 15 digits surely tell them apart:
+// the narrowest step at least four units of the 15th digit of the larger bound (a linear
+// step is placed within a few units of the 17th); a logarithmic step, placed through
+// the logarithm, a thousand. Ranges at the end of the doubles are left out.
+bool clearlyWideEnough(double from, double to, int count, core::SweepScale scale)
+{
+    const double larger = std::max(std::fabs(from), std::fabs(to));
+    if (!(larger > 1e-280 && larger < 1e300) || count < 2) return false;
+    const double unit = std::pow(10.0, std::ceil(std::log10(larger)) - 14);
+    if (scale == core::SweepScale::Linear) return std::fabs(to - from) / (count - 1) >= 4 * unit;
+    const double smaller = std::min(from, to);
+    const double narrowest = smaller * std::expm1(std::fabs(std::log(to / from)) / (count - 1));
+    return narrowest >= 1000 * unit;
+}
+
 void checkPlan(const core::SweepRequest& request, const core::SweepPlan& plan)
 {
     fuzzcheck::context = "von=[" + request.from + "] bis=[" + request.to + "] schritte=[" + request.steps + "]";
     if (!plan.error.empty()) {
         FUZZ_CHECK(plan.inputs.empty());
         FUZZ_CHECK(plan.error.find('\n') == std::string::npos);
+        if (plan.error.starts_with("Der Bereich ist zu schmal"))
+            FUZZ_CHECK(!clearlyWideEnough(core::parseField(request.from), core::parseField(request.to),
+                                          int(core::parseField(request.steps)), request.scale));
         return;
     }
     const double from = core::parseField(request.from), to = core::parseField(request.to);
@@ -59,7 +77,7 @@ void checkPlan(const core::SweepRequest& request, const core::SweepPlan& plan)
         if (request.scale == core::SweepScale::Logarithmic) FUZZ_CHECK(core::parseField(text) > 0);
         if (i == 0) continue;
         const double step = core::parseField(text) - core::parseField(plan.inputs[i - 1]);
-        FUZZ_CHECK(to > from ? step >= 0 : step <= 0);
+        FUZZ_CHECK(to > from ? step > 0 : step < 0); // never backwards, never the same text twice
     }
 }
 

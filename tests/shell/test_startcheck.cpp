@@ -15,6 +15,25 @@ bool beginsWith(const QString& text, const QString& start)
     return start.isEmpty() ? text.isEmpty() : text.startsWith(start);
 }
 
+// `environment` with the "NAME=value" items of `variables` set on top.
+QProcessEnvironment withVariables(QProcessEnvironment environment, const QStringList& variables)
+{
+    for (const QString& variable : variables)
+        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
+    return environment;
+}
+
+// This process's environment without any display or platform; Wayland looks for its
+// socket in `runtime`.
+QProcessEnvironment withoutDisplay(const QTemporaryDir& runtime)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
+        environment.remove(name);
+    environment.insert("XDG_RUNTIME_DIR", runtime.path());
+    return environment;
+}
+
 } // namespace
 
 class TestStartCheck : public QObject {
@@ -22,11 +41,14 @@ class TestStartCheck : public QObject {
 private slots:
     void commandLine_data();
     void commandLine();
-    void missingDisplay_data();
-    void missingDisplay();
+    void platform_data();
+    void platform();
+    void unopenedDisplayNamesTheSession_data();
     void unopenedDisplayNamesTheSession();
     void program_data();
     void program();
+    void platformOptionStartsWithoutDisplay_data();
+    void platformOptionStartsWithoutDisplay();
 };
 
 void TestStartCheck::commandLine_data()
@@ -69,6 +91,16 @@ void TestStartCheck::commandLine_data()
         << "";
     QTest::addRow("Qt's option without its value") << QStringList{"-reverse", "-platform"} << false << 2 << ""
                                                    << "funkrechner: Option „-platform“ braucht einen Wert" + hint;
+    // Qt reads "-platform=offscreen" as no option of its own; the window would open
+    // on another platform than the one asked for.
+    QTest::addRow("Qt's -platform=value") << QStringList{"-platform=offscreen"} << false << 2 << ""
+                                          << "funkrechner: Option „-platform“ braucht ihren Wert getrennt: "
+                                             "„-platform offscreen“" +
+                                                 hint;
+    QTest::addRow("Qt's --platform=value") << QStringList{"-reverse", "--platform=xcb"} << false << 2 << ""
+                                           << "funkrechner: Option „--platform“ braucht ihren Wert getrennt: "
+                                              "„--platform xcb“" +
+                                                  hint;
     QTest::addRow("a value is no option") << QStringList{"-qwindowtitle", "--help"} << true << 0 << ""
                                           << "";
     QTest::addRow("not Qt's either") << QStringList{"-platforms", "offscreen"} << false << 2 << ""
@@ -99,45 +131,85 @@ void TestStartCheck::commandLine()
     QCOMPARE(answer->standardError, standardError);
 }
 
-void TestStartCheck::missingDisplay_data()
+// The platform Qt will use decides whether a display is needed: Qt's -platform option
+// first, then QT_QPA_PLATFORM, then the desktop's WAYLAND_DISPLAY or DISPLAY.
+void TestStartCheck::platform_data()
 {
+    QTest::addColumn<QStringList>("arguments");
     QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("named");
     QTest::addColumn<bool>("missing");
 #ifdef Q_OS_WIN
     const bool unnamed = false; // Windows always has its desktop
 #else
     const bool unnamed = true;
 #endif
-    QTest::addRow("nothing") << QStringList{} << unnamed;
-    QTest::addRow("empty DISPLAY") << QStringList{"DISPLAY="} << unnamed;
-    QTest::addRow("X11") << QStringList{"DISPLAY=:0"} << false;
-    QTest::addRow("Wayland") << QStringList{"WAYLAND_DISPLAY=wayland-0"} << false;
-    QTest::addRow("offscreen") << QStringList{"QT_QPA_PLATFORM=offscreen"} << false;
-    QTest::addRow("unrelated") << QStringList{"HOME=/root", "XDG_SESSION_TYPE=tty"} << unnamed;
+    QTest::addRow("nothing") << QStringList{} << QStringList{} << "" << unnamed;
+    QTest::addRow("unrelated") << QStringList{} << QStringList{"HOME=/root", "XDG_SESSION_TYPE=tty"} << "" << unnamed;
+    QTest::addRow("empty DISPLAY") << QStringList{} << QStringList{"DISPLAY="} << "" << unnamed;
+    QTest::addRow("X11") << QStringList{} << QStringList{"DISPLAY=:0"} << "" << false;
+    QTest::addRow("Wayland") << QStringList{} << QStringList{"WAYLAND_DISPLAY=wayland-0"} << "" << false;
+    QTest::addRow("QT_QPA_PLATFORM") << QStringList{} << QStringList{"QT_QPA_PLATFORM=offscreen"}
+                                     << "QT_QPA_PLATFORM=offscreen" << false;
+    QTest::addRow("empty QT_QPA_PLATFORM") << QStringList{} << QStringList{"QT_QPA_PLATFORM="} << "" << unnamed;
+    QTest::addRow("-platform") << QStringList{"-platform", "offscreen"} << QStringList{} << "-platform offscreen"
+                               << false;
+    QTest::addRow("--platform") << QStringList{"--platform", "offscreen"} << QStringList{} << "-platform offscreen"
+                                << false;
+    QTest::addRow("-platform before QT_QPA_PLATFORM")
+        << QStringList{"-platform", "offscreen"} << QStringList{"QT_QPA_PLATFORM=xcb", "DISPLAY=:0"}
+        << "-platform offscreen" << false;
+    QTest::addRow("the last -platform") << QStringList{"-platform", "xcb", "-reverse", "-platform", "minimal"}
+                                        << QStringList{} << "-platform minimal" << false;
+    // Named, but whether it opens is for Qt to find out: the guard then names it.
+    QTest::addRow("-platform xcb without DISPLAY")
+        << QStringList{"-platform", "xcb"} << QStringList{} << "-platform xcb" << false;
+    QTest::addRow("-platform as another option's value")
+        << QStringList{"-qwindowtitle", "-platform"} << QStringList{} << "" << unnamed;
+    // Qt reads -platform only with its value apart.
+    QTest::addRow("-platform=offscreen") << QStringList{"-platform=offscreen"} << QStringList{} << "" << unnamed;
 }
 
-void TestStartCheck::missingDisplay()
+void TestStartCheck::platform()
 {
+    QFETCH(QStringList, arguments);
     QFETCH(QStringList, variables);
+    QFETCH(QString, named);
     QFETCH(bool, missing);
-    QProcessEnvironment environment;
-    for (const QString& variable : variables)
-        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
-    const QString message = shell::missingDisplayMessage(environment);
+    const QProcessEnvironment environment = withVariables({}, variables);
+    arguments.prepend("funkrechner");
+    QCOMPARE(shell::namedPlatform(arguments, environment), named);
+    const QString message = shell::missingDisplayMessage(arguments, environment);
     QCOMPARE(!message.isEmpty(), missing);
     if (missing)
         QCOMPARE(message, "funkrechner: braucht eine grafische Sitzung (X11 oder Wayland), aber weder DISPLAY "
                           "noch WAYLAND_DISPLAY ist gesetzt\n");
 }
 
+void TestStartCheck::unopenedDisplayNamesTheSession_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addColumn<QString>("named");
+
+    QTest::addRow("both displays") << QStringList{}
+                                   << QStringList{"DISPLAY=:77", "WAYLAND_DISPLAY=wayland-9", "HOME=/root"}
+                                   << "WAYLAND_DISPLAY=wayland-9, DISPLAY=:77";
+    QTest::addRow("QT_QPA_PLATFORM") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nirgends"}
+                                     << "QT_QPA_PLATFORM=nirgends";
+    QTest::addRow("-platform, not the variable it overrides")
+        << QStringList{"-platform", "xcb"} << QStringList{"DISPLAY=:77", "QT_QPA_PLATFORM=offscreen"}
+        << "DISPLAY=:77, -platform xcb";
+}
+
 void TestStartCheck::unopenedDisplayNamesTheSession()
 {
-    QProcessEnvironment environment;
-    environment.insert("DISPLAY", ":77");
-    environment.insert("WAYLAND_DISPLAY", "wayland-9");
-    environment.insert("HOME", "/root");
-    QCOMPARE(shell::unopenedDisplayMessage(environment),
-             "funkrechner: kann die grafische Sitzung nicht öffnen (WAYLAND_DISPLAY=wayland-9, DISPLAY=:77)\n");
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QFETCH(QString, named);
+    const QProcessEnvironment environment = withVariables({}, variables);
+    QCOMPARE(shell::unopenedDisplayMessage(QStringList{"funkrechner"} + arguments, environment),
+             "funkrechner: kann die grafische Sitzung nicht öffnen (" + named + ")\n");
 }
 
 void TestStartCheck::program_data()
@@ -167,6 +239,10 @@ void TestStartCheck::program_data()
     // On Windows, Qt first shows a message window of its own that waits for a click.
     QTest::addRow("unknown platform") << QStringList{} << QStringList{"QT_QPA_PLATFORM=nirgends"} << 1 << ""
                                       << "funkrechner: kann die grafische Sitzung nicht öffnen";
+    // Past the display check on the option alone, to Qt, which cannot load it.
+    QTest::addRow("-platform without display") << QStringList{"-platform", "nirgends"} << QStringList{} << 1 << ""
+                                               << "funkrechner: kann die grafische Sitzung nicht öffnen "
+                                                  "(-platform nirgends)\n";
 #endif
 }
 
@@ -181,17 +257,10 @@ void TestStartCheck::program()
     QFETCH(QString, standardErrorStart);
     if (QFile::exists("/tmp/.X11-unix/X77")) QSKIP("an X server runs on display :77");
 
-    QTemporaryDir runtime; // Wayland looks for its socket there
+    QTemporaryDir runtime;
     QVERIFY(runtime.isValid());
-    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-    for (const char* name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "XAUTHORITY"})
-        environment.remove(name);
-    environment.insert("XDG_RUNTIME_DIR", runtime.path());
-    for (const QString& variable : variables)
-        environment.insert(variable.section('=', 0, 0), variable.section('=', 1));
-
     QProcess program;
-    program.setProcessEnvironment(environment);
+    program.setProcessEnvironment(withVariables(withoutDisplay(runtime), variables));
     program.start(FUNKRECHNER_BINARY, arguments);
     QVERIFY(program.waitForFinished(30000));
     // UTF-8 on both systems, where it goes to a pipe.
@@ -207,6 +276,46 @@ void TestStartCheck::program()
         QCOMPARE(err.count('\n'), 1);
         QVERIFY2(!err.contains("scripts/"), qPrintable(err));
     }
+}
+
+void TestStartCheck::platformOptionStartsWithoutDisplay_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QStringList>("variables");
+    QTest::addRow("-platform offscreen") << QStringList{"-platform", "offscreen"} << QStringList{};
+    QTest::addRow("--platform offscreen") << QStringList{"--platform", "offscreen"} << QStringList{};
+    QTest::addRow("-platform over QT_QPA_PLATFORM")
+        << QStringList{"-platform", "offscreen"} << QStringList{"QT_QPA_PLATFORM=nirgends"};
+}
+
+// The program with Qt's -platform option and no display opens its window offscreen.
+// Qt's messages of the start are held until the connection stands, so its report of
+// the platform plugin on standard error shows that QApplication is up.
+void TestStartCheck::platformOptionStartsWithoutDisplay()
+{
+#ifdef Q_OS_WIN
+    QSKIP("Windows always has its desktop");
+#endif
+    QFETCH(QStringList, arguments);
+    QFETCH(QStringList, variables);
+    QTemporaryDir runtime;
+    QVERIFY(runtime.isValid());
+    QProcess program;
+    program.setProcessEnvironment(
+        withVariables(withoutDisplay(runtime), variables + QStringList{"QT_DEBUG_PLUGINS=1"}));
+    program.setReadChannel(QProcess::StandardError);
+    program.start(FUNKRECHNER_BINARY, arguments);
+    QVERIFY(program.waitForStarted(30000));
+    QByteArray err;
+    while (!err.contains("/platforms/libqoffscreen.so") && program.waitForReadyRead(30000))
+        err += program.readAllStandardError();
+    const bool running = program.state() == QProcess::Running;
+    program.kill();
+    program.waitForFinished(30000);
+    err += program.readAllStandardError();
+    QVERIFY2(running, err.constData());
+    QVERIFY2(err.contains("/platforms/libqoffscreen.so"), err.constData());
+    QVERIFY2(!err.contains("funkrechner:"), err.constData());
 }
 
 QTEST_GUILESS_MAIN(TestStartCheck)
