@@ -1,5 +1,6 @@
 #include "shell/explorers/zielwertwindow.h"
 
+#include <QAbstractButton>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -8,10 +9,13 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTableWidget>
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 
+#include "core/fieldheader.h"
 #include "core/numberrules.h"
+#include "core/sweepfields.h"
 #include "shell/toolkit/keypad.h"
 #include "shell/toolkit/twips.h"
 
@@ -25,14 +29,9 @@ const core::FieldSpec* fieldOf(const core::FormDescription& form, int text)
     return nullptr;
 }
 
-// A field's label as a heading: without the trailing colon and the padding before it.
 QString headingOf(const core::FormDescription& form, int text)
 {
-    const core::FieldSpec* field = fieldOf(form, text);
-    if (!field) return QStringLiteral("Text%1").arg(text);
-    QString label = qs(field->label).simplified();
-    if (label.endsWith(u':')) label.chop(1);
-    return label.trimmed();
+    return QString::fromStdString(core::fieldHeader(form, text));
 }
 
 QString shown(double value)
@@ -46,27 +45,27 @@ QString percent(double deviation)
            QStringLiteral(" %");
 }
 
-// The target as typed: the whole text one number, a comma taken as the decimal mark.
+// The target as typed, read as strictly as the Verlauf window's own fields: the whole
+// text one number, a comma taken as the decimal mark.
 std::optional<double> readTarget(const QString& typed, QString& why)
 {
-    QString text = typed.trimmed();
-    text.replace(u',', u'.');
+    const QString text = typed.trimmed();
     if (text.isEmpty()) {
         why = QStringLiteral("Bitte einen Zielwert eingeben.");
         return std::nullopt;
     }
-    const std::string bytes = text.toStdString();
-    double value = 0;
-    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), value);
-    if (error == std::errc::result_out_of_range || (error == std::errc() && !std::isfinite(value))) {
-        why = QStringLiteral("Zielwert „%1“ ist zu groß oder zu klein für eine Rechnung.").arg(typed.trimmed());
-        return std::nullopt;
-    }
-    if (error != std::errc() || end != bytes.data() + bytes.size()) {
-        why = QStringLiteral("Zielwert „%1“ ist keine Zahl.").arg(typed.trimmed());
-        return std::nullopt;
-    }
-    return value;
+    const std::optional<double> value = core::strictNumber(text.toStdString());
+    if (value) return value;
+    // Digits the parse could take, yet no double holds: a word of its own.
+    std::string bytes = text.toStdString();
+    std::replace(bytes.begin(), bytes.end(), ',', '.');
+    double ignored = 0;
+    const auto [end, error] = std::from_chars(bytes.data(), bytes.data() + bytes.size(), ignored);
+    if (error == std::errc::result_out_of_range && end == bytes.data() + bytes.size())
+        why = QStringLiteral("Zielwert „%1“ ist zu groß oder zu klein für eine Rechnung.").arg(text);
+    else
+        why = QStringLiteral("Zielwert „%1“ ist keine Zahl.").arg(text);
+    return std::nullopt;
 }
 
 } // namespace
@@ -143,6 +142,9 @@ void ZielwertWindow::build()
     table_->setSelectionMode(QAbstractItemView::SingleSelection);
     table_->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     table_->setWordWrap(false);
+    // The corner button selects the whole table; it has no caption to be read.
+    if (auto* corner = table_->findChild<QAbstractButton*>())
+        corner->setAccessibleName(QStringLiteral("Alles auswählen"));
 
     apply_ = new QPushButton(QStringLiteral("In das Fenster übernehmen"), this);
     apply_->setObjectName(QStringLiteral("uebernehmen"));
@@ -274,8 +276,8 @@ void ZielwertWindow::showStandardValues(std::optional<double> reference)
             QStringLiteral("darüber: %1 (%2)")
                 .arg(shown(neighbours_->above), percent(core::offTargetPercent(neighbours_->above, *reference))));
     }
-    below_->setAccessibleName(QStringLiteral("Normwert ") + below_->text());
-    above_->setAccessibleName(QStringLiteral("Normwert ") + above_->text());
+    below_->setAccessibleDescription(QStringLiteral("Der Normwert darunter wird der Zielwert."));
+    above_->setAccessibleDescription(QStringLiteral("Der Normwert darüber wird der Zielwert."));
 }
 
 void ZielwertWindow::showAnswer()

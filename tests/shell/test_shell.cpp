@@ -182,7 +182,8 @@ void TestShell::resonanceWindowsLook()
     menu->close();
     const QString all = entries.join('|');
     QVERIFY2(all.contains("\tCtrl+C|") && all.contains("\tCtrl+V|") && all.contains("\tCtrl+Z|"), qPrintable(all));
-    QCOMPARE(entries.mid(entries.size() - 2), QStringList({"Ver&lauf …\tF2", "&Formel …\tF1"})); // keys as above
+    QCOMPARE(entries.mid(entries.size() - 3),
+             QStringList({"Ver&lauf …\tF2", "&Formel …\tF1", "&Zielwert …\tF3"})); // keys as above
 }
 
 void TestShell::tabOrder()
