@@ -99,6 +99,12 @@ void TestZielwert::solvesAndWritesBack()
     FormWindow* form = formOf(sub);
     QCOMPARE(read(form, 2), capacitance);
     QCOMPARE(read(form, 3), QString(" 7.1"));
+
+    // Typed by hand and computed with the window's own button, the answer gives the same.
+    type(form, 3, "");
+    type(form, 2, capacitance.trimmed());
+    press(form, "Command1");
+    QCOMPARE(read(form, 3), QString(" 7.1"));
 }
 
 void TestZielwert::standardPartAsTarget()
