@@ -69,20 +69,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     reg.startUp();
     int vary = 0, result = 0;
     double target = 0, from = 1e-3, to = 1e3;
-    for (const std::string_view item : items) {
-        const std::size_t equals = item.find('=');
-        if (equals == std::string_view::npos) continue;
-        const std::string_view name = item.substr(0, equals);
-        const std::string value(item.substr(equals + 1));
-        if (const int number = fuzzinput::textNumber(name)) fields[number] = value;
-        for (const fuzzinput::NamedSlot& q : fuzzinput::kQuantities)
-            if (q.name == name) (reg.*q.slot).store(core::parseField(value));
+    fuzzinput::readWindow(items, fields, reg, [&](std::string_view name, const std::string& value) {
         if (name == "vary") std::from_chars(value.data(), value.data() + value.size(), vary);
         if (name == "result") std::from_chars(value.data(), value.data() + value.size(), result);
         if (name == "ziel") target = core::parseField(value);
         if (name == "von") from = core::parseField(value);
         if (name == "bis") to = core::parseField(value);
-    }
+    });
     const std::vector<int> inputs = core::sweepableInputs(*form), results = core::resultFields(*form);
     if (inputs.empty() || results.empty()) return 0;
     if (from > 0 && to > 0 && std::fabs(std::log10(to / from)) > kMostDecades) return 0;

@@ -137,21 +137,15 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     core::SweepRequest request;
     std::vector<std::string> extra;
     int vary = 0;
-    for (const std::string_view item : items) {
+    for (const std::string_view item : items)
         if (item == "log") request.scale = core::SweepScale::Logarithmic;
-        const std::size_t equals = item.find('=');
-        if (equals == std::string_view::npos) continue;
-        const std::string_view name = item.substr(0, equals);
-        const std::string value(item.substr(equals + 1));
-        if (const int number = fuzzinput::textNumber(name)) fields[number] = value;
-        for (const fuzzinput::NamedSlot& q : fuzzinput::kQuantities)
-            if (q.name == name) (reg.*q.slot).store(core::parseField(value));
+    fuzzinput::readWindow(items, fields, reg, [&](std::string_view name, const std::string& value) {
         if (name == "von") request.from = value;
         if (name == "bis") request.to = value;
         if (name == "schritte") request.steps = value;
         if (name == "step") extra.push_back(value);
         if (name == "vary") std::from_chars(value.data(), value.data() + value.size(), vary);
-    }
+    });
     const double steps = core::parseField(request.steps);
     if (steps > kMostSteps && steps <= core::kMaxSweepSteps) return 0;
 

@@ -4,11 +4,13 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <string>
 #include <string_view>
 #include <vector>
 
 #include "calculators/registry.h"
 #include "core/formdescription.h"
+#include "core/numberrules.h"
 
 namespace fuzzinput {
 
@@ -92,6 +94,25 @@ inline int textNumber(std::string_view name)
         number = number * 10 + (c - '0');
     }
     return number <= core::Fields::kMaxText ? number : 0;
+}
+
+// The window's texts and register of an input: "Text<n>=…" into the field, a slot's
+// name into the slot (as the parse rule reads it); every "name=value" item is handed
+// to `other` as well.
+template <class Other>
+inline void readWindow(const std::vector<std::string_view>& items, core::Fields& fields, core::Module1& reg,
+                       Other other)
+{
+    for (const std::string_view item : items) {
+        const std::size_t equals = item.find('=');
+        if (equals == std::string_view::npos) continue;
+        const std::string_view name = item.substr(0, equals);
+        const std::string value(item.substr(equals + 1));
+        if (const int number = textNumber(name)) fields[number] = value;
+        for (const NamedSlot& q : kQuantities)
+            if (q.name == name) (reg.*q.slot).store(core::parseField(value));
+        other(name, value);
+    }
 }
 
 } // namespace fuzzinput
