@@ -231,6 +231,9 @@ shipped_libraries_complete() {
     local stage=$1 system=/usr/lib/x86_64-linux-gnu/wine/x86_64-windows dll missing=0
     [[ -f $system/kernel32.dll ]] || { echo "Wine's DLLs are not in $system" >&2; exit 1; }
     while read -r dll; do
+        # api-ms-win-* and ext-ms-* are API sets: names that Windows' loader maps onto
+        # its own DLLs, with no file of that name (Qt's core imports a few of them).
+        [[ ${dll,,} == api-ms-win-* || ${dll,,} == ext-ms-* ]] && continue
         [[ -e $system/${dll,,} || -n $(find "$stage" -maxdepth 1 -iname "$dll") ]] && continue
         echo "imported, but neither shipped nor part of Windows: $dll" >&2
         missing=1
