@@ -983,6 +983,11 @@ void TestVerlauf::spreadsheetReadsTheCopyAsNumbers_data()
 // The copy as shown, with the program's decimal point, is what a German import misreads.
 void TestVerlauf::spreadsheetReadsTheCopyAsNumbers()
 {
+#ifdef Q_OS_WIN
+    // Under Wine the Windows test cannot start Debian's LibreOffice; the Linux build
+    // runs the import, and the numbers' text is table-tested on both.
+    QSKIP("LibreOffice's import runs in the Linux build");
+#endif
     QFETCH(QString, locale);
     const DefaultLocale desktop(locale);
     QTemporaryDir folder;
