@@ -255,7 +255,7 @@ void ZielwertWindow::recompute()
     }
     message_->setText(why);
     message_->setVisible(!why.isEmpty());
-    showAnswer();
+    showAnswer(target);
 }
 
 void ZielwertWindow::showStandardValues(std::optional<double> reference)
@@ -280,7 +280,7 @@ void ZielwertWindow::showStandardValues(std::optional<double> reference)
     above_->setAccessibleDescription(QStringLiteral("Der Normwert darüber wird der Zielwert."));
 }
 
-void ZielwertWindow::showAnswer()
+void ZielwertWindow::showAnswer(std::optional<double> target)
 {
     const core::FormDescription& form = calculator_->description();
     QStringList headers{headingOf(form, chosenInput())};
@@ -298,8 +298,6 @@ void ZielwertWindow::showAnswer()
                 rows_.push_back(&t);
         }
     }
-    QString why;
-    const std::optional<double> target = readTarget(target_->text(), why);
     table_->clear();
     table_->setColumnCount(int(headers.size()));
     table_->setRowCount(int(rows_.size()));

@@ -39,7 +39,7 @@ public slots:
 private:
     void build();
     void chooseResult();
-    void showAnswer();
+    void showAnswer(std::optional<double> target);
     void showStandardValues(std::optional<double> reference);
     void schedule() { pending_.start(); }
     int chosenResult() const;
