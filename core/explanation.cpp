@@ -38,6 +38,22 @@ std::string labelText(const FormDescription& form, int text)
     return collapsedBlanks(s);
 }
 
+// Typed text within rich text.
+std::string escapedHtml(std::string_view s)
+{
+    std::string out;
+    for (char c : s) {
+        switch (c) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out.push_back(c);
+        }
+    }
+    return out;
+}
+
 std::string trimmedNumber(double x)
 {
     std::string s = displayNumber(x);
@@ -250,10 +266,22 @@ LabelParts splitLabel(std::string_view label)
     return {collapsedBlanks(std::string_view(s).substr(0, open)), unit};
 }
 
+std::vector<FieldNote> readingNotes(const FormDescription& form, const Fields& fields)
+{
+    std::vector<FieldNote> notes;
+    for (const FieldSpec& f : form.fields) {
+        if (f.role != Role::Input) continue; // a result field is written, never read
+        std::string note = readingNote(fields[f.text]);
+        if (!note.empty()) notes.push_back({f.text, labelText(form, f.text), std::move(note)});
+    }
+    return notes;
+}
+
 Explanation explain(const FormDescription& form, const Fields& fields, const Module1& reg, bool pressed)
 {
     Explanation out;
     if (!form.explain) return out;
+    if (pressed) out.notes = readingNotes(form, fields);
     Fields inputFields = fields;
     Module1 inputReg = reg;
     takeOrClear(inputFields, inputReg, form.slotInputs);
@@ -272,6 +300,8 @@ std::string toHtml(const Explanation& explanation)
 {
     std::string html;
     if (!explanation.status.empty()) html += "<p><b>" + explanation.status + "</b></p>";
+    for (const FieldNote& n : explanation.notes)
+        html += "<p><b>" + n.label + ":</b> " + escapedHtml(n.note) + "</p>";
     for (const ExplainedResult& r : explanation.results)
         if (!r.warning.empty()) html += "<p><b>Achtung, " + r.label + ":</b> " + r.warning + "</p>";
     for (const ExplainedResult& r : explanation.results) {
@@ -313,6 +343,10 @@ std::string toHtml(const Explanation& explanation)
 std::string toSpeech(const Explanation& explanation)
 {
     std::string speech = explanation.status;
+    for (const FieldNote& n : explanation.notes) {
+        if (!speech.empty()) speech += " ";
+        speech += n.label + ": " + n.note + (n.note.ends_with('.') ? "" : ".");
+    }
     for (const ExplainedResult& r : explanation.results) {
         if (!speech.empty()) speech += " ";
         speech += r.label + ": " + r.formulaSpoken + ".";

@@ -30,8 +30,19 @@ struct ExplainedResult {
     std::string status;   // why this result has no numbers although the window computed
 };
 
+// An input field whose text the calculation reads other than it stands.
+struct FieldNote {
+    int text = 0;
+    std::string label; // the field's label, "Induktivität [uH]"
+    std::string note;  // "„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7"
+};
+
+// The window's input fields whose texts are not read as they stand, in field order.
+std::vector<FieldNote> readingNotes(const FormDescription& form, const Fields& fields);
+
 struct Explanation {
     std::string status; // empty when the calculation ran; else why there are no numbers
+    std::vector<FieldNote> notes; // after a press: the inputs it read other than typed
     std::vector<ExplainedResult> results;
 };
 

@@ -74,6 +74,33 @@ std::string trimmedText(double x)
     return s;
 }
 
+// Whether the parse rule finds a digit of a number at the text's start.
+bool startsWithNumber(std::string_view text)
+{
+    std::string s;
+    for (char c : text)
+        if (!isBlank(c)) s.push_back(c);
+    if (s.size() >= 2 && s[0] == '&') {
+        const char kind = static_cast<char>(std::toupper(static_cast<unsigned char>(s[1])));
+        return (kind == 'H' || kind == 'O') && s.size() > 2 && isDigitIn(s[2], kind == 'H' ? 16 : 8);
+    }
+    std::size_t i = (!s.empty() && (s[0] == '+' || s[0] == '-')) ? 1 : 0;
+    if (i < s.size() && s[i] == '.') ++i;
+    return i < s.size() && s[i] >= '0' && s[i] <= '9';
+}
+
+// A pasted text can be long: the note quotes its first 40 characters.
+std::string quoted(std::string_view t)
+{
+    constexpr std::size_t kMost = 40;
+    std::size_t characters = 0;
+    for (std::size_t i = 0; i < t.size(); ++i) {
+        if ((static_cast<unsigned char>(t[i]) & 0xC0) == 0x80) continue; // inside a UTF-8 sequence
+        if (++characters > kMost) return "„" + std::string(t.substr(0, i)) + "…“";
+    }
+    return "„" + std::string(t) + "“";
+}
+
 } // namespace
 
 std::string readingNote(std::string_view text)
@@ -85,18 +112,26 @@ std::string readingNote(std::string_view text)
     const bool anyDigit = t.find_first_of("0123456789") != std::string_view::npos;
     if (isPlainNumber(t) && (read != 0 || t.find_first_of("123456789") == std::string_view::npos)) return {};
 
-    const std::string quoted = "„" + std::string(t) + "“ wird als " + trimmedText(read) + " gelesen";
-    if (t.find(',') != std::string_view::npos) {
+    const std::string said = quoted(t) + " wird als " + trimmedText(read) + " gelesen";
+    const bool comma = t.find(',') != std::string_view::npos;
+    if (comma) {
         std::string fixed(t);
         for (char& c : fixed)
             if (c == ',') c = '.';
-        if (isPlainNumber(fixed)) return quoted + " – Dezimalpunkt verwenden: " + fixed;
-        return quoted + " – das Komma beendet die Zahl.";
+        if (isPlainNumber(fixed)) return said + " – Dezimalpunkt verwenden: " + fixed;
     }
-    if (t.find_first_of(" \t\n") != std::string_view::npos) return quoted + " – Leerzeichen in der Zahl zählen nicht.";
-    if (!anyDigit) return quoted + " – das ist keine Zahl.";
-    if (isPlainNumber(t)) return quoted + " – die Zahl liegt außerhalb des Zahlenbereichs.";
-    return quoted + " – was nach der Zahl steht, zählt nicht.";
+    // The minus of printed text, and the dash that word processors make of "-", are no
+    // sign to the field.
+    for (const std::string_view minus : {std::string_view("−"), std::string_view("–")}) {
+        if (t.starts_with(minus) && isPlainNumber(t.substr(minus.size())))
+            return said + " – als Minus „-“ schreiben: -" + std::string(t.substr(minus.size()));
+    }
+    if (!anyDigit) return said + " – das ist keine Zahl.";
+    if (!startsWithNumber(t)) return said + " – am Anfang steht keine Zahl.";
+    if (comma) return said + " – das Komma beendet die Zahl.";
+    if (t.find_first_of(" \t\n") != std::string_view::npos) return said + " – Leerzeichen in der Zahl zählen nicht.";
+    if (isPlainNumber(t)) return said + " – die Zahl liegt außerhalb des Zahlenbereichs.";
+    return said + " – was nach der Zahl steht, zählt nicht.";
 }
 
 double parseField(std::string_view text)

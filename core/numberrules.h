@@ -15,8 +15,9 @@ double parseField(std::string_view text);
 
 // Where a field's text is not read as it stands (a comma, characters after the number,
 // blanks inside it, a lone sign, nothing that reads as a number, a number beyond the
-// range of a double): one German sentence that quotes the text and says what is read
-// and why. Empty for a text read as it stands, and for an empty field.
+// range of a double): one German sentence that quotes the text (a long one cut after 40
+// characters) and says what is read and why. Empty for a text read as it stands, and
+// for an empty field.
 std::string readingNote(std::string_view text);
 
 // Writes a finite number the way every field shows it: at most 15 significant

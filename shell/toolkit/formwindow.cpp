@@ -7,7 +7,10 @@
 #include <QMenu>
 #include <QPainter>
 #include <QPushButton>
+#include <QTextDocument>
+#include <algorithm>
 
+#include "core/explanation.h"
 #include "shell/toolkit/keypad.h"
 #include "shell/toolkit/shapecanvas.h"
 #include "shell/toolkit/twips.h"
@@ -62,6 +65,15 @@ QString entryTextWithKey(const QAction& entry)
     return entry.text() + QLatin1Char('\t') + entry.shortcut().toString(QKeySequence::NativeText);
 }
 
+// Where a button read a field other than it stands, the field says so to the mouse
+// and to a screen reader. The sentence quotes what the user typed: a text that Qt
+// would take for markup is escaped, so that the tooltip shows it as typed.
+void setReadingNote(QLineEdit* edit, const QString& note)
+{
+    edit->setToolTip(Qt::mightBeRichText(note) ? Qt::convertFromPlainText(note, Qt::WhiteSpaceNormal) : note);
+    edit->setAccessibleDescription(note);
+}
+
 } // namespace
 
 FormWindow::FormWindow(const core::FormDescription& description, core::Module1& reg, QWidget* parent)
@@ -110,7 +122,11 @@ FormWindow::FormWindow(const core::FormDescription& description, core::Module1& 
         } else {
             edit->setFocusPolicy(Qt::ClickFocus);
         }
-        if (input) connect(edit, &QLineEdit::returnPressed, this, &FormWindow::compute);
+        if (input) {
+            connect(edit, &QLineEdit::returnPressed, this, &FormWindow::compute);
+            // A reading note speaks of the text that a press read; new text makes it stale.
+            connect(edit, &QLineEdit::textChanged, edit, [edit] { setReadingNote(edit, {}); });
+        }
         fields_[spec.text] = edit;
     }
 
@@ -266,6 +282,12 @@ void FormWindow::compute()
     calculation.ran = ran;
     last_ = std::move(calculation);
     writeFields(before, after);
+    // Notes come with a press, not as the user types: half-typed numbers ("4,", "1E",
+    // "-") would raise one at every key, and the note speaks of the same reading as the
+    // numbers that the Formel window shows for this press. A field that the calculation
+    // emptied keeps its note: it tells why.
+    for (const core::FieldNote& n : core::readingNotes(description(), before))
+        setReadingNote(field(n.text), qs(n.note));
     if (ran && description().focusAfterCompute != 0) {
         if (QLineEdit* target = field(description().focusAfterCompute)) {
             target->setFocus(Qt::OtherFocusReason);
@@ -281,6 +303,14 @@ void FormWindow::takeOver()
     core::Fields after = before;
     core::takeOver(description(), after, reg_);
     writeFields(before, after);
+    // The fields that the take-over stored as it read them; one filled from the
+    // register shows the register's value, nothing typed.
+    for (const core::FieldNote& n : core::readingNotes(description(), before)) {
+        const auto& exchanged = description().slotInputs;
+        const bool read = std::any_of(exchanged.begin(), exchanged.end(),
+                                      [&n](const core::SlotInput& input) { return input.text == n.text; });
+        if (read && after[n.text] == before[n.text]) setReadingNote(field(n.text), qs(n.note));
+    }
 }
 
 } // namespace shell

@@ -102,6 +102,14 @@ void TestCore::readingNote_data()
     row("letters", "abc", "„abc“ wird als 0 gelesen – das ist keine Zahl.");
     row("too large", "1e400", "„1e400“ wird als 0 gelesen – die Zahl liegt außerhalb des Zahlenbereichs.");
     row("too small", "1e-400", "„1e-400“ wird als 0 gelesen – die Zahl liegt außerhalb des Zahlenbereichs.");
+    row("comma first", ",5", "„,5“ wird als 0 gelesen – Dezimalpunkt verwenden: .5");
+    row("letters before digits", "abc5", "„abc5“ wird als 0 gelesen – am Anfang steht keine Zahl.");
+    row("letters before a comma", "ca 4,7", "„ca 4,7“ wird als 0 gelesen – am Anfang steht keine Zahl.");
+    row("octal with a digit 8", "&O8", "„&O8“ wird als 0 gelesen – am Anfang steht keine Zahl.");
+    row("printed minus", "−6.1", "„−6.1“ wird als 0 gelesen – als Minus „-“ schreiben: -6.1");
+    row("dash as minus", "–6", "„–6“ wird als 0 gelesen – als Minus „-“ schreiben: -6");
+    row("long paste", "Widerstand laut Datenblatt: 4.7 kΩ ± 5 % bei 20 °C",
+        "„Widerstand laut Datenblatt: 4.7 kΩ ± 5 %…“ wird als 0 gelesen – am Anfang steht keine Zahl.");
 }
 
 // The note says what the parse rule reads: the number it quotes is parseField's.

@@ -2,6 +2,7 @@
 // typing into the calculator's fields and pressing "Rechnen" with the mouse.
 #include <QApplication>
 #include <QClipboard>
+#include <QTextDocumentFragment>
 #include <QTextBrowser>
 #include <QtTest>
 #include <memory>
@@ -32,6 +33,12 @@ private slots:
     void missingInputsFollowTheFields_data();
     void missingInputsFollowTheFields();
     void readsAsWords();
+    void notesAFieldReadOtherThanTyped_data();
+    void notesAFieldReadOtherThanTyped();
+    void noteGoesWithTheText();
+    void resultFieldsGetNoNote();
+    void typedMarkupStaysText();
+    void takeOverNotesWhatItStores();
     void textCanBeCopied();
     void resizable();
     void outlivesItsCalculator();
@@ -162,6 +169,133 @@ void TestFormel::readsAsWords()
     const QString speech = formel_->view()->accessibleDescription();
     QCOMPARE(speech, QStringLiteral("Frequenz [MHz]: f gleich Wurzel aus Klammer auf 1 durch Klammer auf L mal C "
                                     "Klammer zu Klammer zu durch 2 durch pi. Ergebnis 0 Komma 159."));
+}
+
+void TestFormel::notesAFieldReadOtherThanTyped_data()
+{
+    // Typed into the inductance field beside 100 nF; the field's text after the press;
+    // the number the parse rule reads, as typed; the note.
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("note");
+    QTest::addRow("comma") << "4,7" << "4,7" << "4"
+                           << "„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7";
+    QTest::addRow("unit prefix") << "10n" << "10n" << "10"
+                                 << "„10n“ wird als 10 gelesen – was nach der Zahl steht, zählt nicht.";
+    QTest::addRow("blanks inside") << "1 000" << "1 000" << "1000"
+                                   << "„1 000“ wird als 1000 gelesen – Leerzeichen in der Zahl zählen nicht.";
+    // The calculation empties a field that reads as 0 and goes on with the register's
+    // inductance; the note tells why the text went.
+    QTest::addRow("lone sign") << "-" << "" << "" << "„-“ wird als 0 gelesen – das ist keine Zahl.";
+    QTest::addRow("read as typed") << "4.7" << "4.7" << "4.7" << "";
+    QTest::addRow("as a field writes it") << " .159" << " .159" << " .159" << "";
+}
+
+// Typed and pressed as a user does: the field keeps its text and the calculation its
+// number, and the field, its screen-reader description and the Formel window say what
+// was read.
+void TestFormel::notesAFieldReadOtherThanTyped()
+{
+    QFETCH(QString, typed);
+    QFETCH(QString, after);
+    QFETCH(QString, value);
+    QFETCH(QString, note);
+    QLineEdit* inductance = calculator_->field(1);
+    type(calculator_.get(), 1, typed);
+    type(calculator_.get(), 2, QStringLiteral("100"));
+    QCOMPARE(inductance->toolTip(), QString()); // nothing before a press
+    press(calculator_.get(), QStringLiteral("Command1"));
+
+    QCOMPARE(inductance->text(), after);
+    QCOMPARE(inductance->toolTip(), note);
+    QCOMPARE(inductance->accessibleDescription(), note);
+    QCOMPARE(calculator_->field(2)->toolTip(), QString());
+    const QString label = QStringLiteral("Induktivität [uH]: ");
+    if (note.isEmpty()) {
+        QVERIFY2(!shown().contains(QStringLiteral("gelesen")), qPrintable(shown()));
+    } else {
+        // near the top, before the formula
+        const qsizetype at = shown().indexOf(label + note);
+        QVERIFY2(at >= 0, qPrintable(shown()));
+        QVERIFY(at < shown().indexOf(QStringLiteral("f = ")));
+        QVERIFY(formel_->view()->accessibleDescription().contains(label + note));
+    }
+
+    // The result is the one of the number read, typed as it stands.
+    if (value.isEmpty()) {
+        QCOMPARE(read(calculator_.get(), 3), QString()); // no inductance in the register yet
+        QVERIFY(shown().startsWith(QStringLiteral("Keine Rechnung: Induktivität [uH]")));
+        return;
+    }
+    const QString result = read(calculator_.get(), 3);
+    type(calculator_.get(), 1, value);
+    press(calculator_.get(), QStringLiteral("Command1"));
+    QCOMPARE(read(calculator_.get(), 3), result);
+    QCOMPARE(inductance->toolTip(), QString());
+    QVERIFY(!shown().contains(QStringLiteral("gelesen")));
+}
+
+// The note stands until the text changes, by a key or by the program.
+void TestFormel::noteGoesWithTheText()
+{
+    QLineEdit* inductance = calculator_->field(1);
+    type(calculator_.get(), 1, QStringLiteral("4,7"));
+    type(calculator_.get(), 2, QStringLiteral("100"));
+    press(calculator_.get(), QStringLiteral("Command1"));
+    QVERIFY(!inductance->toolTip().isEmpty());
+    QTest::keyClick(inductance, Qt::Key_Backspace);
+    QCOMPARE(inductance->text(), QStringLiteral("4,"));
+    QCOMPARE(inductance->toolTip(), QString()); // "4," is half typed: no new note either
+    QCOMPARE(inductance->accessibleDescription(), QString());
+
+    type(calculator_.get(), 1, QStringLiteral("4,7"));
+    press(calculator_.get(), QStringLiteral("Command1"));
+    QVERIFY(!inductance->toolTip().isEmpty());
+    inductance->setText(QStringLiteral(" 4.7")); // as another window writes a field
+    QCOMPARE(inductance->toolTip(), QString());
+    QCOMPARE(inductance->accessibleDescription(), QString());
+}
+
+// A result field is written, never read: whatever stands in it, it gets no note, also
+// when a refused press leaves its text standing.
+void TestFormel::resultFieldsGetNoNote()
+{
+    QLineEdit* frequency = calculator_->field(3);
+    type(calculator_.get(), 1, QStringLiteral("0"));
+    type(calculator_.get(), 2, QStringLiteral("100"));
+    type(calculator_.get(), 3, QStringLiteral("4,7"));
+    press(calculator_.get(), QStringLiteral("Command1"));
+    QCOMPARE(frequency->text(), QStringLiteral("4,7"));
+    QCOMPARE(frequency->toolTip(), QString());
+    QCOMPARE(frequency->accessibleDescription(), QString());
+    QVERIFY(!shown().contains(QStringLiteral("gelesen")));
+}
+
+// Typed text that looks like markup is shown as typed, in the tooltip and the Formel.
+void TestFormel::typedMarkupStaysText()
+{
+    const QString typed = QStringLiteral("<b>4</b>&amp;");
+    const QString note = "„" + typed + "“ wird als 0 gelesen – am Anfang steht keine Zahl.";
+    type(calculator_.get(), 1, typed);
+    press(calculator_.get(), QStringLiteral("Command1"));
+    QLineEdit* inductance = calculator_->field(1);
+    QCOMPARE(inductance->accessibleDescription(), note);
+    QCOMPARE(QTextDocumentFragment::fromHtml(inductance->toolTip()).toPlainText(), note);
+    QVERIFY2(shown().contains(QStringLiteral("Induktivität [uH]: ") + note), qPrintable(shown()));
+}
+
+// "Übernehmen" reads its fields by the same rule: a field that it stores as read gets
+// the note, one that it fills from the register does not.
+void TestFormel::takeOverNotesWhatItStores()
+{
+    type(calculator_.get(), 1, QStringLiteral("4,7"));
+    type(calculator_.get(), 2, QStringLiteral("abc"));
+    press(calculator_.get(), QStringLiteral("Command2"));
+    QCOMPARE(reg_.induk.value(), 4.0);
+    QCOMPARE(calculator_->field(1)->toolTip(), QStringLiteral("„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7"));
+    QCOMPARE(read(calculator_.get(), 2), QStringLiteral(" 0"));
+    QCOMPARE(calculator_->field(2)->toolTip(), QString());
 }
 
 void TestFormel::textCanBeCopied()
