@@ -41,7 +41,7 @@ struct FieldNote {
 std::vector<FieldNote> readingNotes(const FormDescription& form, const Fields& fields);
 
 struct Explanation {
-    std::string status; // empty when the calculation ran; else why there are no numbers
+    std::string status;           // empty when the calculation ran; else why there are no numbers
     std::vector<FieldNote> notes; // after a press: the inputs it read other than typed
     std::vector<ExplainedResult> results;
 };

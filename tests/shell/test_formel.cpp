@@ -2,8 +2,8 @@
 // typing into the calculator's fields and pressing "Rechnen" with the mouse.
 #include <QApplication>
 #include <QClipboard>
-#include <QTextDocumentFragment>
 #include <QTextBrowser>
+#include <QTextDocumentFragment>
 #include <QtTest>
 #include <memory>
 
@@ -36,6 +36,7 @@ private slots:
     void notesAFieldReadOtherThanTyped_data();
     void notesAFieldReadOtherThanTyped();
     void noteGoesWithTheText();
+    void everyKindNotesItsInputs();
     void resultFieldsGetNoNote();
     void typedMarkupStaysText();
     void takeOverNotesWhatItStores();
@@ -179,17 +180,19 @@ void TestFormel::notesAFieldReadOtherThanTyped_data()
     QTest::addColumn<QString>("after");
     QTest::addColumn<QString>("value");
     QTest::addColumn<QString>("note");
-    QTest::addRow("comma") << "4,7" << "4,7" << "4"
-                           << "„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7";
-    QTest::addRow("unit prefix") << "10n" << "10n" << "10"
-                                 << "„10n“ wird als 10 gelesen – was nach der Zahl steht, zählt nicht.";
-    QTest::addRow("blanks inside") << "1 000" << "1 000" << "1000"
-                                   << "„1 000“ wird als 1000 gelesen – Leerzeichen in der Zahl zählen nicht.";
-    // The calculation empties a field that reads as 0 and goes on with the register's
-    // inductance; the note tells why the text went.
-    QTest::addRow("lone sign") << "-" << "" << "" << "„-“ wird als 0 gelesen – das ist keine Zahl.";
-    QTest::addRow("read as typed") << "4.7" << "4.7" << "4.7" << "";
-    QTest::addRow("as a field writes it") << " .159" << " .159" << " .159" << "";
+    const auto row = [](const char* name, const char* typed, const char* after, const char* value, const char* note) {
+        QTest::addRow("%s", name) << QString::fromUtf8(typed) << QString::fromUtf8(after) << QString::fromUtf8(value)
+                                  << QString::fromUtf8(note);
+    };
+    row("comma", "4,7", "4,7", "4", "„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7");
+    row("unit prefix", "10n", "10n", "10", "„10n“ wird als 10 gelesen – was nach der Zahl steht, zählt nicht.");
+    row("blanks inside", "1 000", "1 000", "1000",
+        "„1 000“ wird als 1000 gelesen – Leerzeichen in der Zahl zählen nicht.");
+    // The calculation empties a field that reads as 0 and, with nothing in the register,
+    // computes nothing; the note tells why the text went.
+    row("lone sign", "-", "", "", "„-“ wird als 0 gelesen – das ist keine Zahl.");
+    row("read as typed", "4.7", "4.7", "4.7", "");
+    row("as a field writes it", " .159", " .159", " .159", "");
 }
 
 // Typed and pressed as a user does: the field keeps its text and the calculation its
@@ -257,6 +260,34 @@ void TestFormel::noteGoesWithTheText()
     QCOMPARE(inductance->accessibleDescription(), QString());
 }
 
+// The same in every calculator window: "4,7" typed into every field, "Rechnen" pressed.
+void TestFormel::everyKindNotesItsInputs()
+{
+    const QString note = QStringLiteral("„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7");
+    int kinds = 0;
+    for (const calculators::WindowKind& kind : calculators::windowKinds()) {
+        if (kind.handMade || !kind.form->compute) continue;
+        ++kinds;
+        core::Module1 reg;
+        reg.startUp();
+        shell::FormWindow window(*kind.form, reg);
+        window.show();
+        QString rechnen;
+        for (const core::ButtonSpec& b : kind.form->buttons)
+            if (b.action == core::Action::Compute) rechnen = QString::fromUtf8(b.name);
+        for (const core::FieldSpec& f : kind.form->fields)
+            type(&window, f.text, QStringLiteral("4,7"));
+        press(&window, rechnen);
+        for (const core::FieldSpec& f : kind.form->fields) {
+            const QString where = QStringLiteral("%1 Text%2").arg(QString::fromUtf8(kind.name())).arg(f.text);
+            const QString expected = f.role == core::Role::Input ? note : QString();
+            QVERIFY2(window.field(f.text)->toolTip() == expected, qPrintable(where));
+            QVERIFY2(window.field(f.text)->accessibleDescription() == expected, qPrintable(where));
+        }
+    }
+    QCOMPARE(kinds, 22); // every calculator window
+}
+
 // A result field is written, never read: whatever stands in it, it gets no note, also
 // when a refused press leaves its text standing.
 void TestFormel::resultFieldsGetNoNote()
@@ -293,7 +324,8 @@ void TestFormel::takeOverNotesWhatItStores()
     type(calculator_.get(), 2, QStringLiteral("abc"));
     press(calculator_.get(), QStringLiteral("Command2"));
     QCOMPARE(reg_.induk.value(), 4.0);
-    QCOMPARE(calculator_->field(1)->toolTip(), QStringLiteral("„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7"));
+    QCOMPARE(calculator_->field(1)->toolTip(),
+             QStringLiteral("„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7"));
     QCOMPARE(read(calculator_.get(), 2), QStringLiteral(" 0"));
     QCOMPARE(calculator_->field(2)->toolTip(), QString());
 }
