@@ -41,8 +41,9 @@ struct FieldNote {
 std::vector<FieldNote> readingNotes(const FormDescription& form, const Fields& fields);
 
 struct Explanation {
-    std::string status;           // empty when the calculation ran; else why there are no numbers
-    std::vector<FieldNote> notes; // after a press: the inputs it read other than typed
+    std::string status; // empty when the calculation ran; else why there are no numbers
+    // After a press: the inputs that it read other than typed.
+    std::vector<FieldNote> notes;
     std::vector<ExplainedResult> results;
 };
 
