@@ -86,7 +86,7 @@ std::string modelSentence()
         "in der Höhe B, ohne eigene Länge, Wicklungskapazität und Verluste. 0.95 · λ / 4 setzt die Resonanzlänge "
         "eines dicken Stabs ein: nach NEC-2 ist ein Stab über idealer Erde bei h = " +
         core::bandNumber(rods[0].slenderness) + " d mit " + core::bandNumber(rods[0].quarterWaves) +
-        " · λ / 4 resonant, dünnere erst später";
+        " · λ / 4 resonant, ein dünnerer erst bei größerer Länge";
     for (std::size_t i = 1; i < std::size(rods); ++i)
         text += std::string(i == 1 ? " (" : ", ") + "h = " + core::bandNumber(rods[i].slenderness) +
                 " d: " + core::bandNumber(rods[i].quarterWaves) + " · λ / 4";
@@ -99,9 +99,10 @@ std::string necBandSentence(std::string_view subject)
     const core::AccuracyBand band{
         .lowPercent = kLoadingCoilBandLowPercent, .highPercent = kLoadingCoilBandHighPercent, .decimals = 0};
     return " Gegen NEC-2 (der Stab senkrecht über idealer Erde, die Spule als ideale Induktivität in der Höhe B) " +
-           std::string(subject) + " bei " + core::bandNumber(kLoadingCoilGridMHz) + " MHz für h von " +
-           gridRange(kLoadingCoilGridLengths) + " · λ / 4, B von " + gridRange(kLoadingCoilGridHeights) +
-           " h und h / d von " + gridRange(kLoadingCoilGridSlenderness) + " " + core::bandText(band) +
+           std::string(subject) + " " + core::bandText(band) + ", gemessen bei " +
+           core::bandNumber(kLoadingCoilGridMHz) + " MHz für h von " + gridRange(kLoadingCoilGridLengths) +
+           " · λ / 4, B von " + gridRange(kLoadingCoilGridHeights) + " h und h / d von " +
+           gridRange(kLoadingCoilGridSlenderness) +
            ": fast überall zu groß, umso mehr, je höher die Spule sitzt und je dicker der Stab ist.";
 }
 

@@ -1,9 +1,11 @@
 #include "calculators/antenna/antenna_forms.h"
 
 #include <cmath>
+#include <iterator>
 #include <string>
 
 #include "calculators/antenna/antenna.h"
+#include "calculators/antenna/nec_reference.h"
 #include "calculators/layout.h"
 #include "core/accuracy.h"
 
@@ -55,19 +57,24 @@ std::string metres(double x)
 }
 
 // Above 0.95 lambda / 4 the radiator is longer than the resonant rod the formula
-// assumes: no loading coil resonates it, and c1 < c2 gives a negative inductance.
-std::string longRadiatorWarning(double f, double h)
+// assumes, and c1 < c2 gives a negative inductance. A thin rod resonates only at
+// 0.96 to 0.97 lambda / 4 (NEC-2), so up to there it still needs a small coil.
+std::string longRadiatorWarning(double f, double h, double inductance)
 {
     const double resonant = (0.95 * wavelengthM(f)) / 4;
     if (!(h > resonant)) return {};
+    const auto& rods = kBareRodResonances;
     return "Der Strahler ist länger als 0.95 · λ / 4 = " + metres(resonant) +
-           ", die Länge, die die Formel als resonant annimmt; für ihn gilt sie nicht. Ein so langer Stab braucht "
-           "keine Verlängerungsspule: ist er auch länger als seine wirkliche Resonanzlänge (bei dünnen Stäben 0.96 "
-           "bis 0.97 · λ / 4), ist er zu kürzen oder mit einem Kondensator abzustimmen.";
+           ", die Länge, die die Formel als resonant annimmt; für ihn gilt sie nicht" +
+           (inductance < 0 ? " (eine negative Induktivität ist keine Spule)" : "") +
+           ". Ein dünner Stab ist nach NEC-2 erst bei " + bandNumber(rods[1].quarterWaves, 2) + " bis " +
+           bandNumber(rods[std::size(rods) - 1].quarterWaves, 2) +
+           " · λ / 4 resonant: bis dahin braucht er eine kleine Spule, ein längerer ist zu kürzen oder mit einem "
+           "Kondensator in Reihe abzustimmen.";
 }
 
 // The principal arctangent puts the coil and the radiator above it back by half a
-// wavelength once q exceeds c: the section is then longer than lambda / 4, and the
+// wavelength once q exceeds the cotangent k: the section is then longer than lambda / 4, and the
 // lengthening the coil gives is the formula's plus whole half wavelengths, the one
 // that grows steadily from 0 with the coil.
 std::string negativeBranchWarning(double f, double lengthening)
@@ -78,8 +85,9 @@ std::string negativeBranchWarning(double f, double lengthening)
     const double real = lengthening + steps * half;
     const std::string more = steps == 1 ? "eine halbe Wellenlänge (λ / 2 = " + metres(half) + ")"
                                         : bandNumber(steps) + " halbe Wellenlängen";
-    return "Die Spule ist für diesen Strahler so groß, dass ihr Blindwiderstand über Z (q) größer ist als c: das "
-           "Stück ab der Spule ist dann elektrisch länger als λ / 4, und der Arkustangens der Formel gibt nur seinen "
+    return "Die Spule ist für diesen Strahler so groß, dass q = X<sub>L</sub> / Z größer ist als k, der Kotangens "
+           "des Strahlers über der Spule: das Stück ab der Spule ist dann elektrisch länger als λ / 4, und der "
+           "Arkustangens der Formel gibt nur seinen "
            "Hauptwert. Die Verlängerung, die die Spule wirklich gibt, ist " +
            more + " mehr als die Formel: etwa " + metres(real) + ".";
 }
@@ -89,13 +97,14 @@ std::string negativeBranchWarning(double f, double lengthening)
 std::vector<ResultFormula> explainForm9(const Fields&, const Module1& reg)
 {
     const auto [f, h, b, d] = radiatorInputs(reg);
+    const Expr coil = loadingCoilMicroHenry(f, h, b, d, registerPi(reg));
     return {{.text = 5, .symbol = {"λ / 4", "Lambda Viertel"}, .formula = quarterWaveShownM(f)},
             {.text = 6,
              .symbol = {"L", "L"},
-             .formula = loadingCoilMicroHenry(f, h, b, d, registerPi(reg)),
+             .formula = coil,
              .decimals = 3,
              .approximation = loadingCoilApproximation(),
-             .warning = longRadiatorWarning(f.value(), h.value())}};
+             .warning = longRadiatorWarning(f.value(), h.value(), coil.value())}};
 }
 
 std::vector<ResultFormula> explainForm10(const Fields&, const Module1& reg)

@@ -99,9 +99,9 @@ const std::string& coaxApproximation()
         "Für runde, konzentrische Leiter ohne Verluste, das Dielektrikum ganz aus Polyethylen (ε<sub>r</sub> = 2.28). "
         "D ist der Außendurchmesser des Dielektrikums, also der Innendurchmesser des Schirms, nicht der "
         "Außendurchmesser des Mantels. Gegen die exakte Formel " +
-        significant(kWaveImpedanceOverTwoPi) +
-        " · ln(D / d) / √ε<sub>r</sub> liegt die 60 des Fensters für D / d von " + bandNumber(kCoaxBand.from) +
-        " bis " + bandNumber(kCoaxBand.to) + " " + bandText(kCoaxBand) + ".";
+        significant(kWaveImpedanceOverTwoPi) + " · ln(D / d) / √ε<sub>r</sub> liegt die 60 des Fensters " +
+        bandText(kCoaxBand) + ", geprüft für D / d von " + bandNumber(kCoaxBand.from) + " bis " +
+        bandNumber(kCoaxBand.to) + ".";
     return text;
 }
 

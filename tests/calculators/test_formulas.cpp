@@ -267,14 +267,20 @@ void TestFormulas::accuracyHere_data()
     // 0.95 lambda / 4 = 0.95 * 21.171 / 4 = 5.028 m
     row("loading coil, radiator too long", "Form9", {"14.17", "6", "0.1", "5"}, 6, "",
         "Der Strahler ist länger als 0.95 · λ / 4 = 5.03 m, die Länge, die die Formel als resonant annimmt; für ihn "
-        "gilt sie nicht. Ein so langer Stab braucht keine Verlängerungsspule: ist er auch länger als seine wirkliche "
-        "Resonanzlänge (bei dünnen Stäben 0.96 bis 0.97 · λ / 4), ist er zu kürzen oder mit einem Kondensator "
-        "abzustimmen.");
+        "gilt sie nicht (eine negative Induktivität ist keine Spule). Ein dünner Stab ist nach NEC-2 erst bei 0.96 "
+        "bis 0.97 · λ / 4 resonant: bis dahin braucht er eine kleine Spule, ein längerer ist zu kürzen oder mit einem "
+        "Kondensator in Reihe abzustimmen.");
+    // beyond lambda / 2 above the coil the cotangent turns positive again, and so does L
+    row("loading coil, radiator beyond half a wave", "Form9", {"14.17", "12", "0.1", "5"}, 6, "",
+        "Der Strahler ist länger als 0.95 · λ / 4 = 5.03 m, die Länge, die die Formel als resonant annimmt; für ihn "
+        "gilt sie nicht. Ein dünner Stab ist nach NEC-2 erst bei 0.96 bis 0.97 · λ / 4 resonant: bis dahin braucht "
+        "er eine kleine Spule, ein längerer ist zu kürzen oder mit einem Kondensator in Reihe abzustimmen.");
     row("lengthening, worked example", "Form10", {"14.17", "1.2", "0.1", "5", "11.249"}, 6, "", "");
     // e lambda = -2.5947 m; lambda / 2 = 10.5857 m more is 7.9911 m
     row("lengthening, coil too large", "Form10", {"14.17", "1.2", "0.1", "5", "20"}, 6, "",
-        "Die Spule ist für diesen Strahler so groß, dass ihr Blindwiderstand über Z (q) größer ist als c: das Stück "
-        "ab der Spule ist dann elektrisch länger als λ / 4, und der Arkustangens der Formel gibt nur seinen "
+        "Die Spule ist für diesen Strahler so groß, dass q = X<sub>L</sub> / Z größer ist als k, der Kotangens des "
+        "Strahlers über der Spule: das Stück ab der Spule ist dann elektrisch länger als λ / 4, und der Arkustangens "
+        "der Formel gibt nur seinen "
         "Hauptwert. Die Verlängerung, die die Spule wirklich gibt, ist eine halbe Wellenlänge (λ / 2 = 10.59 m) "
         "mehr als die Formel: etwa 7.99 m.");
     // 10^(-3/20) exactly with pi uncut: 0.158777 and 0.159533 MHz; 1 / (2 pi 1 us) = 0.159155 MHz
@@ -394,7 +400,8 @@ void TestFormulas::sentencesStateTheMeasuredBands_data()
     const QString nec = band({.lowPercent = antenna::kLoadingCoilBandLowPercent,
                               .highPercent = antenna::kLoadingCoilBandHighPercent,
                               .decimals = 0});
-    const QStringList necParts{"für h von 0.1 bis 0.75 · λ / 4, B von 0.1 bis 0.8 h und h / d von 100 bis 1000 " + nec,
+    const QStringList necParts{nec + ", gemessen bei 14 MHz für h von 0.1 bis 0.75 · λ / 4, B von 0.1 bis 0.8 h und "
+                                     "h / d von 100 bis 1000",
                                "bei h = 120 d mit 0.948 · λ / 4", "h = 500 d: 0.961 · λ / 4", "h = 3000 d: 0.971"};
     QTest::addRow("coil") << "Form2" << 4 << QStringList{"von 0.4 D bis 100 D Länge " + band(resonance::kCoilBand)};
     QTest::addRow("loading coil") << "Form9" << 6 << necParts;
@@ -410,7 +417,7 @@ void TestFormulas::sentencesStateTheMeasuredBands_data()
                                                 "bei 1.7536 MHz 5.259, bei 1.7537 MHz 5.000, wo der exakte Faktor "
                                                 "für Kupfer 5.226 ist"};
     QTest::addRow("coax") << "Form12" << 3
-                          << QStringList{"für D / d von 1.01 bis 1000 " + band(copyable::kCoaxBand),
+                          << QStringList{band(copyable::kCoaxBand) + ", geprüft für D / d von 1.01 bis 1000",
                                          "Innendurchmesser des Schirms, nicht der Außendurchmesser des Mantels"};
     QTest::addRow("plate capacitor") << "Form8" << 3
                                      << QStringList{"für d von 0.01 R bis 1 R " + band(further::kPlateCapacitorBand),
