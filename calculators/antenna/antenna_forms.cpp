@@ -85,7 +85,8 @@ std::string negativeBranchWarning(double f, double lengthening)
     const double real = lengthening + steps * half;
     const std::string more = steps == 1 ? "eine halbe Wellenlänge (λ / 2 = " + metres(half) + ")"
                                         : bandNumber(steps) + " halbe Wellenlängen";
-    return "Die Spule ist für diesen Strahler so groß, dass q = X<sub>L</sub> / Z größer ist als k, der Kotangens "
+    return "Die Spule ist für diesen Strahler so groß, dass q, ihr Blindwiderstand über Z, größer ist als k, der "
+           "Kotangens "
            "des Strahlers über der Spule: das Stück ab der Spule ist dann elektrisch länger als λ / 4, und der "
            "Arkustangens der Formel gibt nur seinen "
            "Hauptwert. Die Verlängerung, die die Spule wirklich gibt, ist " +

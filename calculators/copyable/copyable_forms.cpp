@@ -145,7 +145,7 @@ std::vector<ResultFormula> explainForm13(const Fields& f, const Module1& reg)
         const double window = factor.value();
         rs.accuracy = "Für wirkliches Kupfer (κ = 57 m/(Ω·mm²), x = (r / δ)² = " + significant(copperX) +
                       ") ergibt die exakte Lösung mit Kelvin-Funktionen den Faktor " + significant(copper) +
-                      ", also R<sub>s</sub> = " + significant(dc.value() * copper) + " Ω/m: das Fenster liegt hier " +
+                      ", also R-Skin = " + significant(dc.value() * copper) + " Ω/m: das Fenster liegt hier " +
                       deviationText(deviationPercent(window, copper)) + ". Beim x des Fensters (" + significant(x) +
                       ") ergibt sie " + significant(sameX) + ": die Näherung allein liegt " +
                       deviationText(deviationPercent(window, sameX)) + ".";

@@ -278,7 +278,8 @@ void TestFormulas::accuracyHere_data()
     row("lengthening, worked example", "Form10", {"14.17", "1.2", "0.1", "5", "11.249"}, 6, "", "");
     // e lambda = -2.5947 m; lambda / 2 = 10.5857 m more is 7.9911 m
     row("lengthening, coil too large", "Form10", {"14.17", "1.2", "0.1", "5", "20"}, 6, "",
-        "Die Spule ist für diesen Strahler so groß, dass q = X<sub>L</sub> / Z größer ist als k, der Kotangens des "
+        "Die Spule ist für diesen Strahler so groß, dass q, ihr Blindwiderstand über Z, größer ist als k, der "
+        "Kotangens des "
         "Strahlers über der Spule: das Stück ab der Spule ist dann elektrisch länger als λ / 4, und der Arkustangens "
         "der Formel gibt nur seinen "
         "Hauptwert. Die Verlängerung, die die Spule wirklich gibt, ist eine halbe Wellenlänge (λ / 2 = 10.59 m) "
@@ -299,12 +300,12 @@ void TestFormulas::accuracyHere_data()
     // Kelvin functions by mpmath: the window's x = 798.3 has 14.38, copper's 787.6 has 14.29
     row("skin, upper form", "Form13", {"14", "1"}, 4,
         "Für wirkliches Kupfer (κ = 57 m/(Ω·mm²), x = (r / δ)² = 787.6) ergibt die exakte Lösung mit "
-        "Kelvin-Funktionen den Faktor 14.29, also R<sub>s</sub> = 0.3191 Ω/m: das Fenster liegt hier 1.1 % zu "
+        "Kelvin-Funktionen den Faktor 14.29, also R-Skin = 0.3191 Ω/m: das Fenster liegt hier 1.1 % zu "
         "niedrig. Beim x des Fensters (798.3) ergibt sie 14.38: die Näherung allein liegt 1.8 % zu niedrig.",
         "");
     row("skin, middle form", "Form13", {"1", "0.5"}, 4,
         "Für wirkliches Kupfer (κ = 57 m/(Ω·mm²), x = (r / δ)² = 14.06) ergibt die exakte Lösung mit "
-        "Kelvin-Funktionen den Faktor 2.15, also R<sub>s</sub> = 0.1921 Ω/m: das Fenster liegt hier 0.6 % zu hoch. "
+        "Kelvin-Funktionen den Faktor 2.15, also R-Skin = 0.1921 Ω/m: das Fenster liegt hier 0.6 % zu hoch. "
         "Beim x des Fensters (14.26) ergibt sie 2.163: die Näherung allein liegt auf 0.0 % genau.",
         "");
     // 60 against 59.9585 in the worked example of 47.17 ohm
@@ -345,6 +346,9 @@ void TestFormulas::accuracyHere()
     const QString html = QString::fromStdString(toHtml(explanation));
     QCOMPARE(html.contains("Genauigkeit hier: " + accuracy), !accuracy.isEmpty());
     QCOMPARE(html.contains("Achtung"), !warning.isEmpty());
+    // both lines are read out as they stand: plain words, no markup
+    QVERIFY(QString::fromStdString(toSpeech(explanation)).contains(accuracy));
+    QVERIFY(!accuracy.contains('<') && !warning.contains('<'));
     // before "Rechnen" the window has no numbers to compare
     const Explanation before = explain(description, inputsOf(description, inputs), freshRegister(), false);
     QVERIFY(resultOf(before, result).accuracy.empty() && resultOf(before, result).warning.empty());
