@@ -32,6 +32,8 @@ std::string bandText(const AccuracyBand& band)
 {
     const std::string low = bandNumber(std::fabs(band.lowPercent), band.decimals);
     const std::string high = bandNumber(std::fabs(band.highPercent), band.decimals);
+    if (low == high && band.lowPercent * band.highPercent >= 0) // one deviation over the whole range
+        return deviationText(band.lowPercent, band.decimals);
     if (band.lowPercent >= 0) return low + " bis " + high + " % zu hoch";
     if (band.highPercent <= 0) return high + " bis " + low + " % zu niedrig";
     return low + " % zu niedrig bis " + high + " % zu hoch";

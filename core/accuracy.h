@@ -50,7 +50,8 @@ MeasuredBand measureBand(const Deviation& deviation, double from, double to, int
 // A number of an accuracy sentence, with the program's decimal point: "0.4", "100".
 std::string bandNumber(double x, int decimals = -1);
 
-// The band in words: "1.0 bis 2.1 % zu hoch", "0.3 % zu niedrig bis 0.2 % zu hoch".
+// The band in words: "1.0 bis 2.1 % zu hoch", "0.3 % zu niedrig bis 0.2 % zu hoch", and
+// "0.07 % zu hoch" where both ends print alike.
 std::string bandText(const AccuracyBand& band);
 
 // A reference value with as many significant digits as a comparison needs: "11.12".

@@ -246,6 +246,7 @@ ExplainedResult explainResult(const FormDescription& form, const ResultFormula& 
     if (cuts(e.formulaHtml) || std::any_of(e.definitions.begin(), e.definitions.end(), cuts))
         e.legend.push_back("⌊ ⌋ – auf die ganze Zahl darunter abgeschnitten, nicht gerundet");
     e.units = r.formula.unitConversions();
+    e.corrections = r.formula.corrections();
     e.approximation = r.approximation;
     if (ran) {
         e.accuracy = r.accuracy;
@@ -329,6 +330,12 @@ std::string toHtml(const Explanation& explanation)
         if (!r.units.empty()) {
             html += "<p>Einheiten:<br>";
             for (const std::string& line : r.units)
+                html += line + "<br>";
+            html += "</p>";
+        }
+        if (!r.corrections.empty()) {
+            html += "<p>Korrekturen:<br>";
+            for (const std::string& line : r.corrections)
                 html += line + "<br>";
             html += "</p>";
         }

@@ -18,6 +18,7 @@ struct ExplainedResult {
     std::string formulaSpoken;            // "f gleich Wurzel aus …", with the definitions
     std::vector<std::string> legend;      // one line per symbol, its meaning and unit
     std::vector<std::string> units;       // the unit factors and what they convert
+    std::vector<std::string> corrections; // factors that correct the result, and what they do
     std::vector<std::string> parts;       // intermediate values, each defined and computed
     std::vector<std::string> calculation; // the formula filled in, then step by step to its value
     std::string shown;                    // the value as the field shows it, trimmed; empty: none

@@ -16,6 +16,7 @@ struct FormulaNode {
     double value = 0;
     Symbol symbol{};               // Operand, Constant, Named
     std::string_view conversion{}; // Unit
+    double correction = 0;         // Unit with a correction folded in (symbol): its value
     Function function = Function::Sqrt;
     std::vector<Expr> args{};
 };
@@ -62,6 +63,12 @@ Expr Expr::constant(const Symbol& symbol, double value)
 Expr Expr::unitFactor(double factor, std::string_view conversion)
 {
     return make({.kind = NodeKind::Unit, .value = factor, .conversion = conversion});
+}
+
+Expr Expr::correctedUnit(double factor, std::string_view conversion, const Symbol& correction, double value)
+{
+    return make(
+        {.kind = NodeKind::Unit, .value = factor, .symbol = correction, .conversion = conversion, .correction = value});
 }
 
 Expr Expr::named(const Symbol& symbol, const Expr& definition)
@@ -295,6 +302,7 @@ public:
             return {std::string(spoken() ? n.symbol.spoken : n.symbol.html)};
         case NodeKind::Unit:
             if (mode_ == Mode::FilledIn) return unitHtml(n.value);
+            if (n.correction != 0) return {spoken() ? std::string(n.symbol.spoken) : italic(n.symbol.html)};
             return {"1", kAtom, true};
         case NodeKind::Add:
             return infix(n, kSum, " + ", "plus");
@@ -437,7 +445,22 @@ std::vector<std::string> Expr::unitConversions() const
     walk(*this, [&out](const Expr& e) {
         const FormulaNode& n = e.node();
         if (n.kind != NodeKind::Unit) return;
-        std::string line = unitHtml(n.value).text + ": " + std::string(n.conversion);
+        const double factor = n.correction != 0 ? n.value / n.correction : n.value;
+        std::string line = unitHtml(factor).text + ": " + std::string(n.conversion);
+        if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(std::move(line));
+    });
+    return out;
+}
+
+std::vector<std::string> Expr::corrections() const
+{
+    std::vector<std::string> out;
+    walk(*this, [&out](const Expr& e) {
+        const FormulaNode& n = e.node();
+        if (n.kind != NodeKind::Unit || n.correction == 0) return;
+        std::string number = numberHtml(n.correction).text;
+        if (number.starts_with('.')) number.insert(0, "0"); // a factor in prose: 0.99775
+        std::string line = italic(n.symbol.html) + " = " + number + ": " + std::string(n.symbol.meaning);
         if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(std::move(line));
     });
     return out;

@@ -43,6 +43,11 @@ public:
     // A factor that converts the window's units (uH and nF to H and F, Hz to MHz).
     // The textbook formula leaves it out; filled in, it is written out and named.
     static Expr unitFactor(double factor, std::string_view conversion);
+    // A unit factor with a correction of the result folded into it: one number in the
+    // calculation, as in the window's (1.0025e-6 for Hz → MHz and 1.0025). The textbook
+    // formula shows the correction's symbol, the units list the conversion alone, and
+    // corrections() names the correction with what it does (the symbol's meaning).
+    static Expr correctedUnit(double factor, std::string_view conversion, const Symbol& correction, double value);
     // An intermediate value: its symbol stands in the formula, its own line defines it.
     static Expr named(const Symbol& symbol, const Expr& definition);
 
@@ -71,6 +76,7 @@ public:
     std::vector<Quantity> quantities() const;         // operands and constants, also inside named parts
     std::vector<Expr> namedParts() const;             // intermediate values, each after the ones it uses
     std::vector<std::string> unitConversions() const; // "10<sup>−15</sup>: µH · nF → H · F"
+    std::vector<std::string> corrections() const;     // "<i>k</i> = 1.0025: what it does"
 
     // For a named part: its symbol and its definition.
     const Symbol* symbol() const;
@@ -134,6 +140,16 @@ template <class T> T unit(double factor, std::string_view conversion)
         return factor;
     } else {
         return Expr::unitFactor(factor, conversion);
+    }
+}
+
+template <class T> T correctedUnit(double factor, std::string_view conversion, const Symbol& correction, double value)
+{
+    if constexpr (std::is_same_v<T, double>) {
+        (void)conversion, (void)correction, (void)value;
+        return factor;
+    } else {
+        return Expr::correctedUnit(factor, conversion, correction, value);
     }
 }
 

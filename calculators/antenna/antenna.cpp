@@ -1,6 +1,11 @@
 #include "calculators/antenna/antenna.h"
 
 #include <cmath>
+#include <iterator>
+#include <string>
+
+#include "calculators/antenna/nec_reference.h"
+#include "core/accuracy.h"
 
 namespace antenna {
 namespace {
@@ -64,11 +69,60 @@ template <class T> T lengthening(T f, T h, T b, T d, T l, T pi)
 
 } // namespace
 
-const std::string_view kLoadingCoilApproximation =
-    "Näherung: der Strahler als gleichförmige Leitung mit dem mittleren Wellenwiderstand Z, die Spule als Punkt "
-    "in der Höhe B, ohne eigene Länge, Wicklungskapazität und Verluste; 0,95 · λ / 4 setzt den Verkürzungsfaktor "
-    "eines dünnen Stabs ein. Sie hält für dünne Strahler, die deutlich kürzer sind als λ / 4; die Resonanz ist "
-    "am fertigen Strahler nachzumessen und die Spule abzugleichen.";
+namespace {
+
+// "0.1", "0.75": the ends of a grid, as a sentence names them.
+template <std::size_t N> std::string gridRange(const double (&grid)[N])
+{
+    return core::bandNumber(grid[0]) + " bis " + core::bandNumber(grid[N - 1]);
+}
+
+// What both windows assume, and where 0.95 lambda / 4 comes from, as NEC-2 measured it.
+std::string modelSentence()
+{
+    const auto& rods = kBareRodResonances;
+    std::string text =
+        "Näherung: der Strahler als gleichförmige Leitung mit dem mittleren Wellenwiderstand Z, die Spule als Punkt "
+        "in der Höhe B, ohne eigene Länge, Wicklungskapazität und Verluste. 0.95 · λ / 4 setzt die Resonanzlänge "
+        "eines dicken Stabs ein: nach NEC-2 ist ein Stab über idealer Erde bei h = " +
+        core::bandNumber(rods[0].slenderness) + " d mit " + core::bandNumber(rods[0].quarterWaves) +
+        " · λ / 4 resonant, ein dünnerer erst bei größerer Länge";
+    for (std::size_t i = 1; i < std::size(rods); ++i)
+        text += std::string(i == 1 ? " (" : ", ") + "h = " + core::bandNumber(rods[i].slenderness) +
+                " d: " + core::bandNumber(rods[i].quarterWaves) + " · λ / 4";
+    return text + ").";
+}
+
+// The band of the loading coil against NEC-2, with the grid it was measured over.
+std::string necBandSentence(std::string_view subject)
+{
+    const core::AccuracyBand band{
+        .lowPercent = kLoadingCoilBandLowPercent, .highPercent = kLoadingCoilBandHighPercent, .decimals = 0};
+    return " Gegen NEC-2 (der Stab senkrecht über idealer Erde, die Spule als ideale Induktivität in der Höhe B) " +
+           std::string(subject) + " " + core::bandText(band) + ", gemessen bei " +
+           core::bandNumber(kLoadingCoilGridMHz) + " MHz für h von " + gridRange(kLoadingCoilGridLengths) +
+           " · λ / 4, B von " + gridRange(kLoadingCoilGridHeights) + " h und h / d von " +
+           gridRange(kLoadingCoilGridSlenderness) +
+           ": fast überall zu groß, umso mehr, je höher die Spule sitzt und je dicker der Stab ist.";
+}
+
+} // namespace
+
+const std::string& loadingCoilApproximation()
+{
+    static const std::string text = modelSentence() + necBandSentence("liegt die Spule der Formel") +
+                                    " Die Resonanz ist am fertigen Strahler nachzumessen und die Spule abzugleichen.";
+    return text;
+}
+
+const std::string& lengtheningApproximation()
+{
+    static const std::string text =
+        modelSentence() + necBandSentence("liegt die Spule, die die Formel für Resonanz verlangt,") +
+        " Eine Spule verlängert den Stab deshalb meist mehr, als hier berechnet; die Resonanz ist am fertigen "
+        "Strahler nachzumessen.";
+    return text;
+}
 
 double wavelengthM(double f)
 {

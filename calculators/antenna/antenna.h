@@ -3,7 +3,7 @@
 // in mm, inductance in uH. The coil is taken as a point at height B.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "core/formula.h"
 
@@ -14,7 +14,10 @@ namespace antenna {
 // monopole, 60 (ln(2h/a) - 1) with a its radius: S. A. Schelkunoff and H. T. Friis,
 // "Antennas: Theory and Practice", Wiley, 1st edition 1952, the chapters on antennas
 // as transmission lines.
-extern const std::string_view kLoadingCoilApproximation;
+// Form9's sentence states the band that NEC-2 measured (nec_reference.h), Form10's the
+// same band read as what it means for the lengthening.
+const std::string& loadingCoilApproximation();
+const std::string& lengtheningApproximation();
 
 // Free-space wavelength in m.
 double wavelengthM(double frequencyMHz);

@@ -1,7 +1,13 @@
 #include "calculators/antenna/antenna_forms.h"
 
+#include <cmath>
+#include <iterator>
+#include <string>
+
 #include "calculators/antenna/antenna.h"
+#include "calculators/antenna/nec_reference.h"
 #include "calculators/layout.h"
+#include "core/accuracy.h"
 
 namespace antenna {
 
@@ -42,26 +48,77 @@ RadiatorInputs radiatorInputs(const Module1& reg)
 
 } // namespace
 
+namespace {
+
+// A length in metres as the warnings write it: "5.03 m".
+std::string metres(double x)
+{
+    return bandNumber(x, 2) + " m";
+}
+
+// Above 0.95 lambda / 4 the radiator is longer than the resonant rod the formula
+// assumes, and c1 < c2 gives a negative inductance. A thin rod resonates only at
+// 0.96 to 0.97 lambda / 4 (NEC-2), so up to there it still needs a small coil.
+std::string longRadiatorWarning(double f, double h, double inductance)
+{
+    const double resonant = (0.95 * wavelengthM(f)) / 4;
+    if (!(h > resonant)) return {};
+    const auto& rods = kBareRodResonances;
+    return "Der Strahler ist länger als 0.95 · λ / 4 = " + metres(resonant) +
+           ", die Länge, die die Formel als resonant annimmt; für ihn gilt sie nicht" +
+           (inductance < 0 ? " (eine negative Induktivität ist keine Spule)" : "") +
+           ". Ein dünner Stab ist nach NEC-2 erst bei " + bandNumber(rods[1].quarterWaves, 2) + " bis " +
+           bandNumber(rods[std::size(rods) - 1].quarterWaves, 2) +
+           " · λ / 4 resonant: bis dahin braucht er eine kleine Spule, ein längerer ist zu kürzen oder mit einem "
+           "Kondensator in Reihe abzustimmen.";
+}
+
+// The principal arctangent puts the coil and the radiator above it back by half a
+// wavelength once q exceeds the cotangent k: the section is then longer than lambda / 4, and the
+// lengthening the coil gives is the formula's plus whole half wavelengths, the one
+// that grows steadily from 0 with the coil.
+std::string negativeBranchWarning(double f, double lengthening)
+{
+    if (!(lengthening < 0) || !std::isfinite(lengthening)) return {};
+    const double half = wavelengthM(f) / 2;
+    const double steps = std::ceil(-lengthening / half);
+    const double real = lengthening + steps * half;
+    const std::string more = steps == 1 ? "eine halbe Wellenlänge (λ / 2 = " + metres(half) + ")"
+                                        : bandNumber(steps) + " halbe Wellenlängen";
+    return "Die Spule ist für diesen Strahler so groß, dass q, ihr Blindwiderstand über Z, größer ist als k, der "
+           "Kotangens "
+           "des Strahlers über der Spule: das Stück ab der Spule ist dann elektrisch länger als λ / 4, und der "
+           "Arkustangens der Formel gibt nur seinen "
+           "Hauptwert. Die Verlängerung, die die Spule wirklich gibt, ist " +
+           more + " mehr als die Formel: etwa " + metres(real) + ".";
+}
+
+} // namespace
+
 std::vector<ResultFormula> explainForm9(const Fields&, const Module1& reg)
 {
     const auto [f, h, b, d] = radiatorInputs(reg);
+    const Expr coil = loadingCoilMicroHenry(f, h, b, d, registerPi(reg));
     return {{.text = 5, .symbol = {"λ / 4", "Lambda Viertel"}, .formula = quarterWaveShownM(f)},
             {.text = 6,
              .symbol = {"L", "L"},
-             .formula = loadingCoilMicroHenry(f, h, b, d, registerPi(reg)),
+             .formula = coil,
              .decimals = 3,
-             .approximation = kLoadingCoilApproximation}};
+             .approximation = loadingCoilApproximation(),
+             .warning = longRadiatorWarning(f.value(), h.value(), coil.value())}};
 }
 
 std::vector<ResultFormula> explainForm10(const Fields&, const Module1& reg)
 {
     const auto [f, h, b, d] = radiatorInputs(reg);
     const Expr l = fieldOperand("L", 5, reg.induk.value());
+    const Expr lengthening = electricalLengtheningM(f, h, b, d, l, registerPi(reg));
     return {{.text = 6,
              .symbol = {"Δh", "Delta h"},
-             .formula = electricalLengtheningM(f, h, b, d, l, registerPi(reg)),
+             .formula = lengthening,
              .decimals = 2,
-             .approximation = kLoadingCoilApproximation}};
+             .approximation = lengtheningApproximation(),
+             .warning = negativeBranchWarning(f.value(), lengthening.value())}};
 }
 
 namespace {

@@ -110,6 +110,19 @@ NecReference necResonance(const Radiator& radiator, double frequencyMHz, double 
 // segmentation moves NEC-2's answer by up to 4 % where the coil sits high on a thick rod.
 inline constexpr double kLoadingCoilBandLowPercent = -1.0;
 inline constexpr double kLoadingCoilBandHighPercent = 58.0;
+inline constexpr double kLoadingCoilGridMHz = 14.0;
+inline constexpr double kLoadingCoilGridLengths[] = {0.1, 0.25, 0.5, 0.75}; // h in lambda / 4
+inline constexpr double kLoadingCoilGridHeights[] = {0.1, 0.5, 0.8};        // B in h
+inline constexpr double kLoadingCoilGridSlenderness[] = {100.0, 1000.0};    // h / d
+
+// A bare rod on perfect ground (no coil) resonates at a length h of this many free-space
+// quarter waves, which grows with its slenderness h / d: 0.948 at h = 120 d, so that the
+// formula's 0.95 lambda / 4 is a thick rod's; 0.961 at 500 d and 0.971 at 3000 d.
+struct BareRodResonance {
+    double slenderness;
+    double quarterWaves;
+};
+inline constexpr BareRodResonance kBareRodResonances[] = {{120.0, 0.948}, {500.0, 0.961}, {3000.0, 0.971}};
 
 // One German line for a failure, for the Formel window.
 std::string_view necFailureText(NecFailure failure);

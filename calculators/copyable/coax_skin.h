@@ -3,7 +3,7 @@
 // calculation, with core::Expr the same operations print themselves.
 #pragma once
 
-#include <string_view>
+#include <string>
 
 #include "core/formula.h"
 
@@ -52,8 +52,9 @@ template <class T> T skinFactor(const T& x)
     return sqrt(x) * 0.5;
 }
 
-// Where the three forms of the skin factor hold and how close they come.
-extern const std::string_view kSkinFactorAccuracy;
+// Where the three forms of the skin factor hold and how close they come, against the
+// exact factor at the window's x and at real copper's.
+const std::string& skinFactorAccuracy();
 
 // DC resistance of one metre of copper wire (1/57 ohm mm^2/m) in ohm per metre.
 template <class T> T copperResistancePerMetre(const T& diameterMillimetre, const T& pi)

@@ -1,12 +1,17 @@
 #include "calculators/copyable/copyable_forms.h"
 
 #include <array>
+#include <cmath>
 #include <cstddef>
+#include <string>
 #include <vector>
 
+#include "calculators/copyable/coax_reference.h"
 #include "calculators/copyable/coax_skin.h"
+#include "calculators/copyable/skin_reference.h"
 #include "calculators/copyable/wire_resistor_power.h"
 #include "calculators/layout.h"
+#include "core/accuracy.h"
 #include "core/numberrules.h"
 
 namespace copyable {
@@ -88,11 +93,32 @@ bool computeForm25(Fields& f, Module1&)
 // The formula of each result field, built from the same templates as "Rechnen".
 namespace {
 
+const std::string& coaxApproximation()
+{
+    static const std::string text =
+        "Für runde, konzentrische Leiter ohne Verluste, das Dielektrikum ganz aus Polyethylen (ε<sub>r</sub> = 2.28). "
+        "D ist der Außendurchmesser des Dielektrikums, also der Innendurchmesser des Schirms, nicht der "
+        "Außendurchmesser des Mantels. Gegen die exakte Formel " +
+        significant(kWaveImpedanceOverTwoPi) + " · ln(D / d) / √ε<sub>r</sub> liegt die 60 des Fensters " +
+        bandText(kCoaxBand) + ", geprüft für D / d von " + bandNumber(kCoaxBand.from) + " bis " +
+        bandNumber(kCoaxBand.to) + ".";
+    return text;
+}
+
 std::vector<ResultFormula> explainForm12(const Fields& f, const Module1&)
 {
     const Expr outer = Expr::operand({.html = "D", .spoken = "D", .text = 1}, parseField(f[1]));
     const Expr inner = Expr::operand({.html = "d", .spoken = "d", .text = 2}, parseField(f[2]));
-    return {{.text = 3, .symbol = {.html = "Z", .spoken = "Z"}, .formula = coaxImpedance(outer, inner), .decimals = 1}};
+    ResultFormula r{.text = 3,
+                    .symbol = {.html = "Z", .spoken = "Z"},
+                    .formula = coaxImpedance(outer, inner),
+                    .decimals = 1,
+                    .approximation = coaxApproximation()};
+    const double exact = exactCoaxImpedance(outer.value(), inner.value(), 2.28);
+    if (outer.value() > 0 && inner.value() > 0 && exact != 0 && std::isfinite(exact))
+        r.accuracy = "Die exakte Formel ergibt " + significant(exact) + " Ω; das Fenster liegt hier " +
+                     deviationText(deviationPercent(r.formula.value(), exact), kCoaxBand.decimals) + ".";
+    return {r};
 }
 
 constexpr Symbol kDcResistance{.html = "R<sub>0</sub>", .spoken = "R 0", .text = 3};
@@ -108,12 +134,27 @@ std::vector<ResultFormula> explainForm13(const Fields& f, const Module1& reg)
         Expr::named(kSkinFactor, skinFactor(Expr::named(kSkinParameter, skinParameter(frequency, diameter))));
     // Rs multiplies a second R0 formed by the same expression: the same number.
     const Expr skin = Expr::named(kDcResistance, dc) * factor;
-    return {
-        {.text = 3, .symbol = kDcResistance, .formula = dc, .decimals = 3},
-        {.text = 4, .symbol = kSkinResistance, .formula = skin, .decimals = 3, .approximation = kSkinFactorAccuracy},
-        {.text = 5,
-         .symbol = {.html = "F", .spoken = "F"},
-         .formula = resistanceRatio(Expr::named(kSkinResistance, skin), Expr::named(kDcResistance, dc))}};
+    ResultFormula rs{
+        .text = 4, .symbol = kSkinResistance, .formula = skin, .decimals = 3, .approximation = skinFactorAccuracy()};
+    const double fv = frequency.value(), dv = diameter.value();
+    if (fv > 0 && dv > 0 && std::isfinite(skin.value())) {
+        // Against the exact factor twice: at the window's own x, which is the formula's
+        // error alone, and at real copper's x, which is what the wire has.
+        const double x = skinParameter(fv, dv), sameX = exactSkinFactor(x);
+        const double copperX = copperSkinParameter(fv, dv), copper = exactSkinFactor(copperX);
+        const double window = factor.value();
+        rs.accuracy = "Für wirkliches Kupfer (κ = 57 m/(Ω·mm²), x = (r / δ)² = " + significant(copperX) +
+                      ") ergibt die exakte Lösung mit Kelvin-Funktionen den Faktor " + significant(copper) +
+                      ", also R-Skin = " + significant(dc.value() * copper) + " Ω/m: das Fenster liegt hier " +
+                      deviationText(deviationPercent(window, copper)) + ". Beim x des Fensters (" + significant(x) +
+                      ") ergibt sie " + significant(sameX) + ": die Näherung allein liegt " +
+                      deviationText(deviationPercent(window, sameX)) + ".";
+    }
+    return {{.text = 3, .symbol = kDcResistance, .formula = dc, .decimals = 3},
+            rs,
+            {.text = 5,
+             .symbol = {.html = "F", .spoken = "F"},
+             .formula = resistanceRatio(Expr::named(kSkinResistance, skin), Expr::named(kDcResistance, dc))}};
 }
 
 std::vector<ResultFormula> explainForm21(const Fields& f, const Module1& reg)
@@ -152,17 +193,25 @@ std::vector<ResultFormula> explainForm22(const Fields& f, const Module1&)
              .decimals = 3}};
 }
 
+// The peak-to-peak voltage gives the rms value only for a known wave form.
+constexpr std::string_view kSineOnly =
+    "U<sub>eff</sub> = U<sub>ss</sub> / 2 / √2 gilt nur für eine Sinusspannung. Für andere Kurvenformen ist der "
+    "Effektivwert ein anderer: ein symmetrisches Rechteck hat U<sub>ss</sub> / 2, ein Dreieck U<sub>ss</sub> / 2 / "
+    "√3; Leistung und Effektivwert sind dann neu zu rechnen.";
+
 std::vector<ResultFormula> explainForm25(const Fields& f, const Module1&)
 {
     const Expr load = Expr::operand({.html = "R", .spoken = "R", .text = 1}, parseField(f[1]));
     const Expr peakToPeak = Expr::operand({.html = "U<sub>ss</sub>", .spoken = "U s s", .text = 2}, parseField(f[2]));
     const Symbol effective{.html = "U<sub>eff</sub>", .spoken = "U eff", .text = 4};
     const Expr veff = effectiveVoltage(peakToPeak);
-    return {{.text = 4, .symbol = effective, .formula = veff, .decimals = 2},
+    return {{.text = 4, .symbol = effective, .formula = veff, .decimals = 2, .approximation = kSineOnly},
             {.text = 3,
              .symbol = {.html = "P", .spoken = "P"},
              .formula = loadPower(Expr::named(effective, veff), load),
-             .decimals = 2}};
+             .decimals = 2,
+             .approximation = "Mit U<sub>eff</sub> wie oben, also nur für eine Sinusspannung, an einem rein ohmschen "
+                              "Widerstand."}};
 }
 
 } // namespace

@@ -1,7 +1,12 @@
 // The 12 and 18 dB/octave crossover windows, each with the schematic of its two networks.
+#include <cmath>
+#include <string>
+
 #include "calculators/further/crossover.h"
+#include "calculators/further/crossover_reference.h"
 #include "calculators/further/further_forms.h"
 #include "calculators/layout.h"
+#include "core/accuracy.h"
 #include "core/numberrules.h"
 
 namespace further {
@@ -61,28 +66,66 @@ CrossoverOperands crossoverOperands(const Fields& f, const Module1& reg)
             Expr::operand({.html = "f", .spoken = "f", .text = 2}, parseField(f[2])), registerPi(reg)};
 }
 
+// "3.01": the attenuation of a Butterworth branch at its corner, as the sentences write it.
+std::string cornerDb(double db, int decimals)
+{
+    return bandNumber(std::fabs(db), decimals);
+}
+
+const std::string& crossoverApproximation()
+{
+    static const std::string text =
+        "Butterworth-Weiche für einen rein ohmschen Lastwiderstand R: jeder Zweig dämpft bei der Trennfrequenz f um " +
+        cornerDb(kButterworthCornerDb, 2) +
+        " dB, nicht um 6 dB wie eine Linkwitz-Riley-Weiche, und die Leistungen beider Zweige ergänzen sich bei jeder "
+        "Frequenz zu 100 %. Ein Lautsprecher ist kein reiner Widerstand: sein Scheinwiderstand steigt mit der "
+        "Frequenz und hat eine Resonanz; ohne Impedanzkorrektur am Chassis verschiebt sich die Trennfrequenz.";
+    return text;
+}
+
 ResultFormula component(int text, std::string_view html, std::string_view spoken, const Expr& formula)
 {
     return {.text = text, .symbol = {.html = html, .spoken = spoken}, .formula = formula, .decimals = 2};
+}
+
+// Both branches built from the window's full-precision parts, at f into R; with the
+// sentence on Butterworth, once for the window, on its first result.
+void compareWithButterworth(ResultFormula& first, double ohms, double hertz, double lowPassDb, double highPassDb)
+{
+    first.approximation = crossoverApproximation();
+    if (!(ohms > 0 && hertz > 0) || !std::isfinite(lowPassDb) || !std::isfinite(highPassDb)) return;
+    first.accuracy = "Mit diesen Bauteilen an " + significant(ohms) + " Ω dämpfen bei " + significant(hertz, 6) +
+                     " Hz der Tiefpass um " + cornerDb(lowPassDb, 3) + " dB und der Hochpass um " +
+                     cornerDb(highPassDb, 3) + " dB; Butterworth verlangt " + cornerDb(kButterworthCornerDb, 3) +
+                     " dB.";
 }
 
 std::vector<ResultFormula> explainForm23(const Fields& f, const Module1& reg)
 {
     const auto [r, frequency, pi] = crossoverOperands(f, reg);
     const SecondOrder<Expr> values = secondOrderCrossover(r, frequency, pi);
-    return {component(3, "L", "L", values.l), component(4, "C", "C", values.c)};
+    std::vector<ResultFormula> out{component(3, "L", "L", values.l), component(4, "C", "C", values.c)};
+    const double ohms = r.value(), hertz = frequency.value(), l = values.l.value(), c = values.c.value();
+    compareWithButterworth(out.front(), ohms, hertz, secondOrderLowPassDb(ohms, l, c, hertz),
+                           secondOrderHighPassDb(ohms, l, c, hertz));
+    return out;
 }
 
 std::vector<ResultFormula> explainForm24(const Fields& f, const Module1& reg)
 {
     const auto [r, frequency, pi] = crossoverOperands(f, reg);
     const ThirdOrder<Expr> values = thirdOrderCrossover(r, frequency, pi);
-    return {component(6, "C<sub>1</sub>", "C 1", values.c1),
-            component(7, "C<sub>2</sub>", "C 2", values.c2),
-            component(8, "L", "L", values.l),
-            component(3, "L<sub>1</sub>", "L 1", values.l1),
-            component(4, "L<sub>2</sub>", "L 2", values.l2),
-            component(5, "C", "C", values.c)};
+    std::vector<ResultFormula> out{component(6, "C<sub>1</sub>", "C 1", values.c1),
+                                   component(7, "C<sub>2</sub>", "C 2", values.c2),
+                                   component(8, "L", "L", values.l),
+                                   component(3, "L<sub>1</sub>", "L 1", values.l1),
+                                   component(4, "L<sub>2</sub>", "L 2", values.l2),
+                                   component(5, "C", "C", values.c)};
+    const double ohms = r.value(), hertz = frequency.value();
+    compareWithButterworth(out.front(), ohms, hertz,
+                           thirdOrderLowPassDb(ohms, values.l1.value(), values.c.value(), values.l2.value(), hertz),
+                           thirdOrderHighPassDb(ohms, values.c1.value(), values.l.value(), values.c2.value(), hertz));
+    return out;
 }
 
 } // namespace

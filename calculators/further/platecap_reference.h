@@ -35,5 +35,12 @@ double expansionPlateCapacitancePicoFarad(double areaSquareCm, double distanceCm
 // around the edges. 100 cm^2 at 1 cm (d = 0.18 R) have 1.29 times its value.
 inline constexpr core::AccuracyBand kPlateCapacitorBand{
     .lowPercent = -56.9, .highPercent = -2.4, .from = 0.01, .to = 1};
+inline constexpr double kPlateHundredAtOneRatio = 1.29; // 100 cm^2 at 1 cm: exact over the formula
+
+// Kirchhoff's two terms against the exact capacitance over the same range: always low, by
+// 0.02 % at d = 0.01 R, under 1 % up to d = 0.1 R and 16.8 % at d = R, where the next term
+// of the expansion has grown. Fast enough for the Formel window at the user's numbers.
+inline constexpr core::AccuracyBand kKirchhoffBand{
+    .lowPercent = -16.81, .highPercent = -0.02, .from = 0.01, .to = 1, .decimals = 2};
 
 } // namespace further

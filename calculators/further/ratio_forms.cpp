@@ -1,7 +1,13 @@
 // The plate capacitor and the two decibel windows.
+#include <cmath>
+#include <numbers>
+#include <string>
+
 #include "calculators/further/further_forms.h"
+#include "calculators/further/platecap_reference.h"
 #include "calculators/further/ratios.h"
 #include "calculators/layout.h"
+#include "core/accuracy.h"
 #include "core/numberrules.h"
 
 namespace further {
@@ -23,14 +29,53 @@ bool computeForm8(Fields& f, Module1& reg)
 
 namespace {
 
+// The plates taken as circles of radius R, and the band in d / R from the exact solution.
+const std::string& plateApproximation()
+{
+    const AccuracyBand& band = kPlateCapacitorBand;
+    static const std::string text =
+        "C = ε<sub>0</sub> · A / d rechnet nur das Feld zwischen den Platten, in Luft; das Randfeld fehlt, und die "
+        "Platten haben immer mehr Kapazität. Gegen die exakte Lösung für zwei gleiche kreisförmige Platten vom "
+        "Radius R (E. R. Love, 1949) liegt die Formel für d von " +
+        bandNumber(band.from) + " R bis " + bandNumber(band.to) + " R " + bandText(band) +
+        ": 100 cm² in 1 cm Abstand "
+        "haben " +
+        bandNumber(kPlateHundredAtOneRatio, 2) +
+        "-mal ihren Wert. „Genauigkeit hier“ rechnet mit "
+        "Kirchhoffs Formel für kreisförmige Platten, die das Randfeld enthält und über denselben Bereich selbst " +
+        bandText(kKirchhoffBand) + " liegt.";
+    return text;
+}
+
+// Kirchhoff's capacitance at the window's numbers, where d is no more than R.
+void compareWithKirchhoff(ResultFormula& r, double area, double distance)
+{
+    if (!(area > 0 && distance > 0) || !std::isfinite(r.formula.value())) return;
+    const double radius = std::sqrt(area / std::numbers::pi), relative = distance / radius;
+    if (relative > kPlateCapacitorBand.to) {
+        r.warning = "Die Platten stehen weiter auseinander als ihr Radius (d = " + significant(relative, 2) +
+                    " R bei kreisförmigen Platten): die Formel liegt dort um mehr als " +
+                    bandNumber(-kPlateCapacitorBand.lowPercent, 0) +
+                    " % zu niedrig, und auch Kirchhoffs Formel für das Randfeld gilt nicht mehr.";
+        return;
+    }
+    const double kirchhoff = kirchhoffPlateCapacitancePicoFarad(area, distance);
+    r.accuracy = "Mit dem Randfeld nach Kirchhoff haben kreisförmige Platten (R = " + significant(radius, 3) +
+                 " cm, d = " + significant(relative, 2) + " R) " + significant(kirchhoff) +
+                 " pF; das Fenster liegt hier " + deviationText(deviationPercent(r.formula.value(), kirchhoff)) + ".";
+}
+
 std::vector<ResultFormula> explainForm8(const Fields& f, const Module1&)
 {
     const Expr area = Expr::operand({.html = "A", .spoken = "A", .text = 1}, parseField(f[1]));
     const Expr distance = Expr::operand({.html = "d", .spoken = "d", .text = 2}, parseField(f[2]));
-    return {{.text = 3,
-             .symbol = {.html = "C", .spoken = "C"},
-             .formula = plateCapacitancePicoFarad(area, distance),
-             .decimals = 3}};
+    ResultFormula r{.text = 3,
+                    .symbol = {.html = "C", .spoken = "C"},
+                    .formula = plateCapacitancePicoFarad(area, distance),
+                    .decimals = 3,
+                    .approximation = plateApproximation()};
+    compareWithKirchhoff(r, area.value(), distance.value());
+    return {r};
 }
 
 } // namespace

@@ -1,8 +1,13 @@
 // The RC low-pass and high-pass windows, each with its circuit and response sketch.
+#include <cmath>
+#include <string>
+
 #include "calculators/further/further_forms.h"
 #include "calculators/further/join_shapes.h"
 #include "calculators/further/rcfilter.h"
+#include "calculators/further/rcfilter_reference.h"
 #include "calculators/layout.h"
+#include "core/accuracy.h"
 #include "core/numberrules.h"
 
 namespace further {
@@ -26,18 +31,41 @@ bool computeRcFilter(Fields& f, Module1& reg, FrequencyFn<double> frequency)
     return true;
 }
 
+// Where the window's frequency stands against the exact RC network, over the attenuations
+// the band was measured for.
+std::string rcApproximation(const AccuracyBand& band)
+{
+    return "Die Formel ist für das RC-Glied an einer idealen Quelle und ohne Last am Ausgang exakt; mit der "
+           "Korrektur k liegt das Ergebnis gegen die Frequenz, bei der das Glied genau D dB dämpft, für D von " +
+           bandNumber(band.from) + " bis " + bandNumber(band.to) + " dB " + bandText(band) + ", bei 3 dB " +
+           bandNumber(kRcThreeDbOverCornerPercent, band.decimals) + " % über der Grenzfrequenz 1 / (2π R C).";
+}
+
 // The same with the formula's operands: the capacitance as the register holds it once
 // its field is taken.
-std::vector<ResultFormula> explainRcFilter(const Fields& f, const Module1& reg, FrequencyFn<Expr> frequency)
+std::vector<ResultFormula> explainRcFilter(const Fields& f, const Module1& reg, FrequencyFn<Expr> frequency,
+                                           bool lowPass)
 {
     const Expr ohms = Expr::operand({.html = "R", .spoken = "R", .text = 1}, parseField(f[1]));
     const Expr capacitance = Expr::operand({.html = "C", .spoken = "C", .text = 2}, reg.kapaz.value());
     const Expr attenuation = Expr::operand({.html = "D", .spoken = "D", .text = 3}, parseField(f[3]));
     const Expr ratio = Expr::named(kAmplitudeRatio, amplitudeRatio(attenuation));
-    return {{.text = 4,
-             .symbol = {.html = "f", .spoken = "f"},
-             .formula = frequency(ohms, capacitance, ratio, registerPi(reg)),
-             .decimals = 6}};
+    static const std::string lowPassText = rcApproximation(kRcLowPassBand);
+    static const std::string highPassText = rcApproximation(kRcHighPassBand);
+    ResultFormula r{.text = 4,
+                    .symbol = {.html = "f", .spoken = "f"},
+                    .formula = frequency(ohms, capacitance, ratio, registerPi(reg)),
+                    .decimals = 6,
+                    .approximation = lowPass ? lowPassText : highPassText};
+    const double rv = ohms.value(), cv = capacitance.value(), dv = attenuation.value(), window = r.formula.value();
+    if (rv > 0 && cv > 0 && dv > 0 && std::isfinite(window) && window > 0) {
+        const double exact = lowPass ? rcLowPassFrequencyMHz(rv, cv, dv) : rcHighPassFrequencyMHz(rv, cv, dv);
+        r.accuracy = "Das RC-Glied dämpft genau " + significant(dv, 6) + " dB bei " + significant(exact, 6) +
+                     " MHz; das Fenster liegt hier " + deviationText(deviationPercent(window, exact), 3) +
+                     ". Die Grenzfrequenz 1 / (2π R C), bei 3.01 dB, ist " +
+                     significant(rcCornerFrequencyMHz(rv, cv), 6) + " MHz.";
+    }
+    return {r};
 }
 
 } // namespace
@@ -56,12 +84,12 @@ namespace {
 
 std::vector<ResultFormula> explainForm26(const Fields& f, const Module1& reg)
 {
-    return explainRcFilter(f, reg, lowPassFrequencyMHz<Expr>);
+    return explainRcFilter(f, reg, lowPassFrequencyMHz<Expr>, true);
 }
 
 std::vector<ResultFormula> explainForm27(const Fields& f, const Module1& reg)
 {
-    return explainRcFilter(f, reg, highPassFrequencyMHz<Expr>);
+    return explainRcFilter(f, reg, highPassFrequencyMHz<Expr>, false);
 }
 
 } // namespace

@@ -22,5 +22,6 @@ inline constexpr core::AccuracyBand kRcLowPassBand{
     .lowPercent = 0.250, .highPercent = 0.250, .from = 0.1, .to = 60, .decimals = 3};
 inline constexpr core::AccuracyBand kRcHighPassBand{
     .lowPercent = -0.225, .highPercent = -0.225, .from = 0.1, .to = 60, .decimals = 3};
+inline constexpr double kRcThreeDbOverCornerPercent = 0.012; // both windows at D = 3 dB
 
 } // namespace further

@@ -5,7 +5,14 @@
 #include <cmath>
 #include <map>
 
+#include "calculators/antenna/nec_reference.h"
+#include "calculators/copyable/coax_reference.h"
+#include "calculators/copyable/skin_reference.h"
+#include "calculators/further/platecap_reference.h"
+#include "calculators/further/rcfilter_reference.h"
 #include "calculators/registry.h"
+#include "calculators/resonance/coil_reference.h"
+#include "core/accuracy.h"
 #include "core/explanation.h"
 #include "formtest.h"
 
@@ -120,8 +127,12 @@ private slots:
     void refusedInputsAreNamed_data();
     void refusedInputsAreNamed();
     void windingsWaitForTheMeasuredCore();
-    void coilAccuracyHere_data();
-    void coilAccuracyHere();
+    void accuracyHere_data();
+    void accuracyHere();
+    void rcCorrectionsAreNamed_data();
+    void rcCorrectionsAreNamed();
+    void sentencesStateTheMeasuredBands_data();
+    void sentencesStateTheMeasuredBands();
     void rcFilterComputesWithTheRegistersCapacitance();
 };
 
@@ -226,48 +237,225 @@ void TestFormulas::refusedInputsAreNamed()
 
 // The first press gives power and core; the windings, wires included, wait for the
 // measured core and say so, while the window as a whole did compute.
-void TestFormulas::coilAccuracyHere_data()
+void TestFormulas::accuracyHere_data()
 {
     QTest::addColumn<QString>("kind");
     QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<int>("result");
     QTest::addColumn<QString>("accuracy");
     QTest::addColumn<QString>("warning");
-    const auto row = [](const char* name, const char* kind, QStringList inputs, const char* accuracy,
+    const auto row = [](const char* name, const char* kind, QStringList inputs, int result, const char* accuracy,
                         const char* warning) {
-        QTest::addRow("%s", name) << QString(kind) << inputs << QString::fromUtf8(accuracy)
+        QTest::addRow("%s", name) << QString(kind) << inputs << result << QString::fromUtf8(accuracy)
                                   << QString::fromUtf8(warning);
     };
     // The worked examples: the current sheet has 11.115 and 2.028 µH.
-    row("worked example", "Form2", {"2", "5", "40.7"},
+    row("coil, worked example", "Form2", {"2", "5", "40.7"}, 4,
         "Die Stromschicht nach Nagaoka ergibt 11.12 µH; die Formel liegt hier 1.1 % zu hoch.", "");
-    row("antenna's coil", "Form2", {"0.8", "1", "20.9"},
+    row("coil, antenna's coil", "Form2", {"0.8", "1", "20.9"}, 4,
         "Die Stromschicht nach Nagaoka ergibt 2.028 µH; die Formel liegt hier 1.5 % zu hoch.", "");
-    row("turns", "Form5", {"2", "5", "11.249"},
+    row("coil, turns", "Form5", {"2", "5", "11.249"}, 4,
         "Die Stromschicht nach Nagaoka braucht 40.94 Windungen; die Formel liegt hier 0.5 % zu niedrig.", "");
-    row("short coil", "Form2", {"10", "0.5", "20"},
+    row("coil, short", "Form2", {"10", "0.5", "20"}, 4,
         "Die Stromschicht nach Nagaoka ergibt 97.6 µH; die Formel liegt hier 6.9 % zu niedrig.",
         "Die Spule ist kürzer als 0.4 D (hier l = 0.05 D), wo die Formel nicht geprüft ist; siehe „Genauigkeit hier“.");
-    row("flat coil", "Form2", {"200", "1", "10"},
+    row("coil, flat", "Form2", {"200", "1", "10"}, 4,
         "Die Stromschicht nach Nagaoka ergibt 777.2 µH; die Formel ergibt hier keinen brauchbaren Wert.",
         "Die Spule ist kürzer als D / 152, wo der Korrekturfaktor der Formel negativ wird.");
+    // NEC-2's line is the shell's; the window itself warns only outside its model.
+    row("loading coil, worked example", "Form9", {"14.17", "1.2", "0.1", "5"}, 6, "", "");
+    // 0.95 lambda / 4 = 0.95 * 21.171 / 4 = 5.028 m
+    row("loading coil, radiator too long", "Form9", {"14.17", "6", "0.1", "5"}, 6, "",
+        "Der Strahler ist länger als 0.95 · λ / 4 = 5.03 m, die Länge, die die Formel als resonant annimmt; für ihn "
+        "gilt sie nicht (eine negative Induktivität ist keine Spule). Ein dünner Stab ist nach NEC-2 erst bei 0.96 "
+        "bis 0.97 · λ / 4 resonant: bis dahin braucht er eine kleine Spule, ein längerer ist zu kürzen oder mit einem "
+        "Kondensator in Reihe abzustimmen.");
+    // beyond lambda / 2 above the coil the cotangent turns positive again, and so does L
+    row("loading coil, radiator beyond half a wave", "Form9", {"14.17", "12", "0.1", "5"}, 6, "",
+        "Der Strahler ist länger als 0.95 · λ / 4 = 5.03 m, die Länge, die die Formel als resonant annimmt; für ihn "
+        "gilt sie nicht. Ein dünner Stab ist nach NEC-2 erst bei 0.96 bis 0.97 · λ / 4 resonant: bis dahin braucht "
+        "er eine kleine Spule, ein längerer ist zu kürzen oder mit einem Kondensator in Reihe abzustimmen.");
+    row("lengthening, worked example", "Form10", {"14.17", "1.2", "0.1", "5", "11.249"}, 6, "", "");
+    // e lambda = -2.5947 m; lambda / 2 = 10.5857 m more is 7.9911 m
+    row("lengthening, coil too large", "Form10", {"14.17", "1.2", "0.1", "5", "20"}, 6, "",
+        "Die Spule ist für diesen Strahler so groß, dass q, ihr Blindwiderstand über Z, größer ist als k, der "
+        "Kotangens des "
+        "Strahlers über der Spule: das Stück ab der Spule ist dann elektrisch länger als λ / 4, und der Arkustangens "
+        "der Formel gibt nur seinen "
+        "Hauptwert. Die Verlängerung, die die Spule wirklich gibt, ist eine halbe Wellenlänge (λ / 2 = 10.59 m) "
+        "mehr als die Formel: etwa 7.99 m.");
+    // 10^(-3/20) exactly with pi uncut: 0.158777 and 0.159533 MHz; 1 / (2 pi 1 us) = 0.159155 MHz
+    row("RC low-pass, 3 dB", "Form26", {"1000", "1", "3"}, 4,
+        "Das RC-Glied dämpft genau 3 dB bei 0.158777 MHz; das Fenster liegt hier 0.250 % zu hoch. Die "
+        "Grenzfrequenz 1 / (2π R C), bei 3.01 dB, ist 0.159155 MHz.",
+        "");
+    row("RC high-pass, 3 dB", "Form27", {"1000", "1", "3"}, 4,
+        "Das RC-Glied dämpft genau 3 dB bei 0.159533 MHz; das Fenster liegt hier 0.225 % zu niedrig. Die "
+        "Grenzfrequenz 1 / (2π R C), bei 3.01 dB, ist 0.159155 MHz.",
+        "");
+    row("RC high-pass, 20 dB", "Form27", {"1000", "1", "20"}, 4,
+        "Das RC-Glied dämpft genau 20 dB bei 0.0159957 MHz; das Fenster liegt hier 0.225 % zu niedrig. Die "
+        "Grenzfrequenz 1 / (2π R C), bei 3.01 dB, ist 0.159155 MHz.",
+        "");
+    // Kelvin functions by mpmath: the window's x = 798.3 has 14.38, copper's 787.6 has 14.29
+    row("skin, upper form", "Form13", {"14", "1"}, 4,
+        "Für wirkliches Kupfer (κ = 57 m/(Ω·mm²), x = (r / δ)² = 787.6) ergibt die exakte Lösung mit "
+        "Kelvin-Funktionen den Faktor 14.29, also R-Skin = 0.3191 Ω/m: das Fenster liegt hier 1.1 % zu "
+        "niedrig. Beim x des Fensters (798.3) ergibt sie 14.38: die Näherung allein liegt 1.8 % zu niedrig.",
+        "");
+    row("skin, middle form", "Form13", {"1", "0.5"}, 4,
+        "Für wirkliches Kupfer (κ = 57 m/(Ω·mm²), x = (r / δ)² = 14.06) ergibt die exakte Lösung mit "
+        "Kelvin-Funktionen den Faktor 2.15, also R-Skin = 0.1921 Ω/m: das Fenster liegt hier 0.6 % zu hoch. "
+        "Beim x des Fensters (14.26) ergibt sie 2.163: die Näherung allein liegt auf 0.0 % genau.",
+        "");
+    // 60 against 59.9585 in the worked example of 47.17 ohm
+    row("coax", "Form12", {"2.95", "0.9"}, 3,
+        "Die exakte Formel ergibt 47.14 Ω; das Fenster liegt hier 0.07 % zu hoch.", "");
+    // Kirchhoff: R = 5.642 cm, d = 0.177 R, 11.18 pF against the window's 8.854
+    row("plate capacitor", "Form8", {"100", "1"}, 3,
+        "Mit dem Randfeld nach Kirchhoff haben kreisförmige Platten (R = 5.64 cm, d = 0.18 R) 11.18 pF; das Fenster "
+        "liegt hier 20.8 % zu niedrig.",
+        "");
+    row("plate capacitor, far apart", "Form8", {"1", "1"}, 3, "",
+        "Die Platten stehen weiter auseinander als ihr Radius (d = 1.8 R bei kreisförmigen Platten): die Formel "
+        "liegt dort um mehr als 57 % zu niedrig, und auch Kirchhoffs Formel für das Randfeld gilt nicht mehr.");
+    row("crossover, 12 dB", "Form23", {"8", "3000"}, 3,
+        "Mit diesen Bauteilen an 8 Ω dämpfen bei 3000 Hz der Tiefpass um 3.010 dB und der Hochpass um 3.010 dB; "
+        "Butterworth verlangt 3.010 dB.",
+        "");
+    row("crossover, 18 dB", "Form24", {"4", "2500"}, 6,
+        "Mit diesen Bauteilen an 4 Ω dämpfen bei 2500 Hz der Tiefpass um 3.010 dB und der Hochpass um 3.010 dB; "
+        "Butterworth verlangt 3.010 dB.",
+        "");
 }
 
-// "Genauigkeit hier": the exact current sheet at the window's own numbers, and a warning
-// where the coil is shorter than the lengths the band was measured over.
-void TestFormulas::coilAccuracyHere()
+// "Genauigkeit hier": the exact reference at the window's own numbers, and a warning
+// where the numbers leave the range the approximation was checked over.
+void TestFormulas::accuracyHere()
 {
     QFETCH(QString, kind);
     QFETCH(QStringList, inputs);
+    QFETCH(int, result);
     QFETCH(QString, accuracy);
     QFETCH(QString, warning);
     const FormDescription& description = form(kind);
     const Explanation explanation = explain(description, inputsOf(description, inputs), freshRegister(), true);
-    const ExplainedResult& r = resultOf(explanation, 4);
+    const ExplainedResult& r = resultOf(explanation, result);
     QCOMPARE(QString::fromStdString(r.accuracy), accuracy);
     QCOMPARE(QString::fromStdString(r.warning), warning);
     const QString html = QString::fromStdString(toHtml(explanation));
-    QVERIFY(html.contains("Genauigkeit hier: " + accuracy));
+    QCOMPARE(html.contains("Genauigkeit hier: " + accuracy), !accuracy.isEmpty());
     QCOMPARE(html.contains("Achtung"), !warning.isEmpty());
+    // both lines are read out as they stand: plain words, no markup
+    QVERIFY(QString::fromStdString(toSpeech(explanation)).contains(accuracy));
+    QVERIFY(!accuracy.contains('<') && !warning.contains('<'));
+    // before "Rechnen" the window has no numbers to compare
+    const Explanation before = explain(description, inputsOf(description, inputs), freshRegister(), false);
+    QVERIFY(resultOf(before, result).accuracy.empty() && resultOf(before, result).warning.empty());
+}
+
+// The factors 1.0025 and 0.99775 correct the result and say so; the unit list holds
+// the conversion to MHz alone, and the field is what it was.
+void TestFormulas::rcCorrectionsAreNamed_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("correction");
+    QTest::addColumn<QString>("shown");
+    QTest::addRow("low-pass") << "Form26"
+                              << "<i>k</i> = 1.0025: Korrektur, die das Ergebnis bei 3 dB auf die "
+                                 "Grenzfrequenz 1 / (2π R C) legt, bei der das Glied 3.01 dB dämpft; bei "
+                                 "jeder Dämpfung hebt sie es um 0.25 % an."
+                              << ".159174";
+    QTest::addRow("high-pass") << "Form27"
+                               << "<i>k</i> = 0.99775: Korrektur, die das Ergebnis bei 3 dB auf die "
+                                  "Grenzfrequenz 1 / (2π R C) legt, bei der das Glied 3.01 dB dämpft; bei "
+                                  "jeder Dämpfung senkt sie es um 0.225 %."
+                               << ".159174";
+}
+
+void TestFormulas::rcCorrectionsAreNamed()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, correction);
+    QFETCH(QString, shown);
+    const FormDescription& description = form(kind);
+    const Explanation explanation =
+        explain(description, inputsOf(description, {"1000", "1", "3"}), freshRegister(), true);
+    const ExplainedResult& r = resultOf(explanation, 4);
+    QCOMPARE(QString::fromStdString(r.shown), shown);
+    QCOMPARE(r.corrections, std::vector<std::string>{correction.toStdString()});
+    QCOMPARE(r.units, (std::vector<std::string>{"10<sup>−9</sup>: nF → F", "10<sup>−6</sup>: Hz → MHz"}));
+    QVERIFY2(QString::fromStdString(r.formulaHtml).endsWith(" · <i>k</i>"), r.formulaHtml.c_str());
+    QVERIFY(QString::fromStdString(r.formulaSpoken).contains("mal k"));
+    // filled in, the factor stays the one number the window multiplies by
+    QVERIFY(QString::fromStdString(r.calculation.front())
+                .contains(kind == "Form26" ? "1.0025 · 10<sup>−6</sup>" : "9.9775 · 10<sup>−7</sup>"));
+    QVERIFY(QString::fromStdString(toHtml(explanation)).contains("<p>Korrekturen:<br>" + correction + "<br></p>"));
+}
+
+// Each approximation sentence quotes the bands that test_references measures against
+// the exact references, printed by the same rule, so no sentence can state another band.
+void TestFormulas::sentencesStateTheMeasuredBands_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("result");
+    QTest::addColumn<QStringList>("parts");
+    const auto band = [](const AccuracyBand& b) { return QString::fromStdString(bandText(b)); };
+    const QString nec = band({.lowPercent = antenna::kLoadingCoilBandLowPercent,
+                              .highPercent = antenna::kLoadingCoilBandHighPercent,
+                              .decimals = 0});
+    const QStringList necParts{nec + ", gemessen bei 14 MHz für h von 0.1 bis 0.75 · λ / 4, B von 0.1 bis 0.8 h und "
+                                     "h / d von 100 bis 1000",
+                               "bei h = 120 d mit 0.948 · λ / 4", "h = 500 d: 0.961 · λ / 4", "h = 3000 d: 0.971"};
+    QTest::addRow("coil") << "Form2" << 4 << QStringList{"von 0.4 D bis 100 D Länge " + band(resonance::kCoilBand)};
+    QTest::addRow("loading coil") << "Form9" << 6 << necParts;
+    QTest::addRow("lengthening") << "Form10" << 6 << necParts;
+    QTest::addRow("skin effect") << "Form13" << 4
+                                 << QStringList{"(x bis 3) " + band(copyable::kSkinSeriesBand),
+                                                "(x über 3 bis 100) " + band(copyable::kSkinMiddleBand),
+                                                "(x über 100 bis 10000) " + band(copyable::kSkinUpperBand),
+                                                "(x bis 3) " + band(copyable::kSkinSeriesBandAtUser),
+                                                "(x über 3 bis 100) " + band(copyable::kSkinMiddleBandAtUser),
+                                                "(x über 100 bis 10000) " + band(copyable::kSkinUpperBandAtUser),
+                                                "um 1.36 % größer",
+                                                "bei 1.7536 MHz 5.259, bei 1.7537 MHz 5.000, wo der exakte Faktor "
+                                                "für Kupfer 5.226 ist"};
+    QTest::addRow("coax") << "Form12" << 3
+                          << QStringList{band(copyable::kCoaxBand) + ", geprüft für D / d von 1.01 bis 1000",
+                                         "Innendurchmesser des Schirms, nicht der Außendurchmesser des Mantels"};
+    QTest::addRow("plate capacitor") << "Form8" << 3
+                                     << QStringList{"für d von 0.01 R bis 1 R " + band(further::kPlateCapacitorBand),
+                                                    "1.29-mal", "selbst " + band(further::kKirchhoffBand)};
+    QTest::addRow("RC low-pass") << "Form26" << 4
+                                 << QStringList{"für D von 0.1 bis 60 dB " + band(further::kRcLowPassBand),
+                                                "bei 3 dB 0.012 % über der Grenzfrequenz"};
+    QTest::addRow("RC high-pass") << "Form27" << 4
+                                  << QStringList{"für D von 0.1 bis 60 dB " + band(further::kRcHighPassBand),
+                                                 "bei 3 dB 0.012 % über der Grenzfrequenz"};
+    QTest::addRow("crossover, 12 dB") << "Form23" << 3
+                                      << QStringList{"Butterworth",
+                                                     "um 3.01 dB, nicht um 6 dB wie eine Linkwitz-Riley"};
+    QTest::addRow("crossover, 18 dB") << "Form24" << 6
+                                      << QStringList{"Butterworth",
+                                                     "um 3.01 dB, nicht um 6 dB wie eine Linkwitz-Riley"};
+    QTest::addRow("power, rms voltage") << "Form25" << 4 << QStringList{"gilt nur für eine Sinusspannung"};
+    QTest::addRow("power") << "Form25" << 3 << QStringList{"nur für eine Sinusspannung"};
+}
+
+void TestFormulas::sentencesStateTheMeasuredBands()
+{
+    QFETCH(QString, kind);
+    QFETCH(int, result);
+    QFETCH(QStringList, parts);
+    const FormDescription& description = form(kind);
+    // the sentence stands before "Rechnen" as after it
+    const QString sentence =
+        QString::fromStdString(resultOf(explain(description, {}, freshRegister(), false), result).approximation);
+    for (const QString& part : parts)
+        QVERIFY2(sentence.contains(part), qPrintable(part + "\n in: " + sentence));
+    // one decimal mark in the prose, the program's point
+    static const QRegularExpression comma(QStringLiteral("[0-9],[0-9]"));
+    QVERIFY2(!sentence.contains(comma), qPrintable(sentence));
 }
 
 void TestFormulas::windingsWaitForTheMeasuredCore()

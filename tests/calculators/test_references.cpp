@@ -3,7 +3,10 @@
 // quoting a band cannot be wrong.
 #include <QtTest>
 #include <cmath>
+#include <functional>
+#include <map>
 #include <numbers>
+#include <utility>
 
 #include "calculators/antenna/antenna.h"
 #include "calculators/antenna/nec_reference.h"
@@ -86,8 +89,11 @@ private slots:
     void necWorkedExamples_data();
     void necWorkedExamples();
     void necLoadingCoilBand();
+    void lengtheningBranch();
     void necBareRod_data();
     void necBareRod();
+    void bandWords_data();
+    void bandWords();
 };
 
 namespace {
@@ -405,6 +411,12 @@ void TestReferences::rcFilterBands()
                                                 further::rcHighPassFrequencyMHz(1000.0, 100.0, attenuation));
     };
     compareBand(core::measureBand(deviation, band->from, band->to), *band);
+    // at 3 dB the correction puts the result just above 1 / (2 pi R C)
+    const double ratio = further::amplitudeRatio(3.0);
+    const double window = lowPass ? further::lowPassFrequencyMHz(1000.0, 100.0, ratio, kPi)
+                                  : further::highPassFrequencyMHz(1000.0, 100.0, ratio, kPi);
+    QCOMPARE(fixed(core::deviationPercent(window, further::rcCornerFrequencyMHz(1000.0, 100.0)), 3),
+             fixed(further::kRcThreeDbOverCornerPercent, 3));
 }
 
 void TestReferences::crossovers_data()
@@ -475,20 +487,39 @@ void TestReferences::plateCapacitorExample()
     QCOMPARE(fixed(std::floor(window * 1000) / 1000, 3), QString("8.854"));
     QCOMPARE(fixed(further::kirchhoffPlateCapacitancePicoFarad(100.0, 1.0) / window, 3), QString("1.262"));
     QCOMPARE(fixed(further::exactPlateCapacitancePicoFarad(100.0, 1.0) / window, 3), QString("1.287"));
+    QCOMPARE(fixed(further::exactPlateCapacitancePicoFarad(100.0, 1.0) / window, 2),
+             fixed(further::kPlateHundredAtOneRatio, 2));
 }
 
+// The plate formula and Kirchhoff's, which the Formel window uses at the user's numbers,
+// against the same exact values.
 void TestReferences::plateCapacitorBand()
 {
-    const auto deviation = [](double kappa) {
-        return core::deviationPercent(further::plateCapacitancePicoFarad(std::numbers::pi, kappa),
-                                      further::exactPlateCapacitancePicoFarad(std::numbers::pi, kappa));
+    std::map<double, double> exact; // one solution per d / R: each takes 0.2 s
+    const auto exactAt = [&exact](double kappa) {
+        const auto [at, added] = exact.try_emplace(kappa, 0.0);
+        if (added) at->second = further::exactPlateCapacitancePicoFarad(std::numbers::pi, kappa);
+        return at->second;
+    };
+    const auto plate = [&](double kappa) {
+        return core::deviationPercent(further::plateCapacitancePicoFarad(std::numbers::pi, kappa), exactAt(kappa));
+    };
+    const auto kirchhoff = [&](double kappa) {
+        return core::deviationPercent(further::kirchhoffPlateCapacitancePicoFarad(std::numbers::pi, kappa),
+                                      exactAt(kappa));
     };
     const core::AccuracyBand& band = further::kPlateCapacitorBand;
-    // the deviation grows steadily with d / R, so a few samples find both ends
-    const core::MeasuredBand measured = core::measureBand(deviation, band.from, band.to, 16);
-    compareBand(measured, band);
-    QCOMPARE(measured.atLow, band.to);
-    QCOMPARE(measured.atHigh, band.from);
+    QCOMPARE(further::kKirchhoffBand.from, band.from);
+    QCOMPARE(further::kKirchhoffBand.to, band.to);
+    // both deviations grow steadily with d / R, so a few samples find both ends
+    for (const auto& [deviation, stated] :
+         {std::pair{std::function<double(double)>(plate), &band},
+          std::pair{std::function<double(double)>(kirchhoff), &further::kKirchhoffBand}}) {
+        const core::MeasuredBand measured = core::measureBand(deviation, band.from, band.to, 16);
+        compareBand(measured, *stated);
+        QCOMPARE(measured.atLow, band.to);
+        QCOMPARE(measured.atHigh, band.from);
+    }
 }
 
 void TestReferences::necSegmentation_data()
@@ -752,11 +783,11 @@ void TestReferences::necLoadingCoilBand()
 #ifdef FUNKRECHNER_NEC_RUNNER
     if (!nectest::nec2cInstalled()) QSKIP("nec2c is not installed (scripts/setup.sh tests)");
     const antenna::NecRunner run = [](const std::string& deck) { return nectest::runNec2c(deck); };
-    const double f = 14.0, quarter = 300.0 / f / 4;
+    const double f = antenna::kLoadingCoilGridMHz, quarter = 300.0 / f / 4;
     core::MeasuredBand band;
-    for (double length : {0.1, 0.25, 0.5, 0.75})
-        for (double coil : {0.1, 0.5, 0.8})
-            for (double slenderness : {100.0, 1000.0}) {
+    for (double length : antenna::kLoadingCoilGridLengths)
+        for (double coil : antenna::kLoadingCoilGridHeights)
+            for (double slenderness : antenna::kLoadingCoilGridSlenderness) {
                 const double h = length * quarter, b = coil * h, d = h / slenderness * 1000;
                 const auto nec = antenna::necLoadingCoil({.lengthM = h, .coilHeightM = b, .diameterMm = d}, f, run);
                 QCOMPARE(nec.failure, antenna::NecFailure::None);
@@ -773,31 +804,85 @@ void TestReferences::necLoadingCoilBand()
 #endif
 }
 
-void TestReferences::necBareRod_data()
+// Form10 with a coil too large for the rod: the principal arctangent gives -2.59 m, the
+// branch that grows steadily from no coil gives half a wavelength more. Within the model
+// that branch is continuous where q passes c; NEC-2 confirms the sign: with the coil the
+// rod resonates below the user's frequency, so it is electrically longer than its
+// resonant length there and the lengthening is more than 0.95 lambda / 4 - h.
+void TestReferences::lengtheningBranch()
 {
-    QTest::addColumn<double>("slenderness");   // h / d
-    QTest::addColumn<QString>("quarterWaves"); // h over the free-space lambda / 4 at resonance
-    QTest::addRow("h = 120 d") << 120.0 << "0.95";
-    QTest::addRow("h = 500 d") << 500.0 << "0.96";
-    QTest::addRow("h = 3000 d") << 3000.0 << "0.97";
+    const double f = 14.17, h = 1.2, b = 0.1, d = 5, lambda = 300 / f;
+    const auto branch = [&](double microHenry) {
+        const double e = antenna::electricalLengtheningM(f, h, b, d, microHenry, kPi);
+        return e < 0 ? e + lambda / 2 : e;
+    };
+    QCOMPARE(fixed(antenna::electricalLengtheningM(f, h, b, d, 20, kPi), 2), QString("-2.59"));
+    QCOMPARE(fixed(branch(20), 2), QString("7.99"));
+    // where q = c: X_L = c Z, L = c Z / (2 pi f)
+    const double z = antenna::radiatorImpedanceOhm(h, d);
+    const double turn = z / std::tan(2 * kPi * (h - b) / lambda) / (2 * kPi * f);
+    QVERIFY(antenna::electricalLengtheningM(f, h, b, d, turn * 0.9999, kPi) > 0);
+    QVERIFY(antenna::electricalLengtheningM(f, h, b, d, turn * 1.0001, kPi) < 0);
+    QVERIFY(std::abs(branch(turn * 0.9999) - branch(turn * 1.0001)) < 0.01);
+#ifdef FUNKRECHNER_NEC_RUNNER
+    if (!nectest::nec2cInstalled()) QSKIP("nec2c is not installed (scripts/setup.sh tests)");
+    const antenna::NecRunner run = [](const std::string& deck) { return nectest::runNec2c(deck); };
+    const antenna::NecReference loaded =
+        antenna::necResonance({.lengthM = h, .coilHeightM = b, .diameterMm = d}, f, 20, run);
+    QCOMPARE(loaded.failure, antenna::NecFailure::None);
+    QVERIFY2(loaded.value < f && loaded.doubled < f, qPrintable(QString::number(loaded.doubled)));
+#endif
 }
 
-// Without a coil (no inductance on the coil's segment) a 10 m rod resonates a little
-// below its quarter-wave frequency: 0.95 lambda / 4 is the length of a thick rod.
+void TestReferences::necBareRod_data()
+{
+    QTest::addColumn<double>("slenderness");  // h / d
+    QTest::addColumn<double>("quarterWaves"); // h over the free-space lambda / 4 at resonance
+    for (const antenna::BareRodResonance& rod : antenna::kBareRodResonances)
+        QTest::addRow("h = %g d", rod.slenderness) << rod.slenderness << rod.quarterWaves;
+}
+
 void TestReferences::necBareRod()
 {
 #ifdef FUNKRECHNER_NEC_RUNNER
     if (!nectest::nec2cInstalled()) QSKIP("nec2c is not installed (scripts/setup.sh tests)");
     QFETCH(double, slenderness);
-    QFETCH(QString, quarterWaves);
+    QFETCH(double, quarterWaves);
     const antenna::NecRunner run = [](const std::string& deck) { return nectest::runNec2c(deck); };
     const antenna::NecReference bare =
         antenna::necResonance({.lengthM = 10, .coilHeightM = 1, .diameterMm = 10000 / slenderness}, 7.0, 0.0, run);
     QCOMPARE(bare.failure, antenna::NecFailure::None);
-    QCOMPARE(fixed(10 / (299.792458 / bare.doubled / 4), 2), quarterWaves);
+    QCOMPARE(fixed(10 / (299.792458 / bare.doubled / 4), 3), fixed(quarterWaves, 3));
+    // the doubled segmentation moves it by less than the last stated digit
+    QVERIFY2(std::abs(bare.movePercent()) < 0.1, qPrintable(QString::number(bare.movePercent())));
 #else
     QSKIP("NEC-2 runs need POSIX processes");
 #endif
+}
+
+void TestReferences::bandWords_data()
+{
+    QTest::addColumn<double>("low");
+    QTest::addColumn<double>("high");
+    QTest::addColumn<int>("decimals");
+    QTest::addColumn<QString>("words");
+    QTest::addRow("high") << 1.03 << 2.13 << 1 << "1.0 bis 2.1 % zu hoch";
+    QTest::addRow("low") << -56.9 << -2.4 << 1 << "2.4 bis 56.9 % zu niedrig";
+    QTest::addRow("both sides") << -4.3 << 0.2 << 1 << "4.3 % zu niedrig bis 0.2 % zu hoch";
+    QTest::addRow("one deviation, high") << 0.07 << 0.07 << 2 << "0.07 % zu hoch";
+    QTest::addRow("one deviation, low") << -0.225 << -0.225 << 3 << "0.225 % zu niedrig";
+    QTest::addRow("ends that print alike") << 0.2496 << 0.2504 << 3 << "0.250 % zu hoch";
+    QTest::addRow("exact") << 0.0 << 0.0 << 1 << "auf 0.0 % genau";
+}
+
+void TestReferences::bandWords()
+{
+    QFETCH(double, low);
+    QFETCH(double, high);
+    QFETCH(int, decimals);
+    QFETCH(QString, words);
+    QCOMPARE(QString::fromStdString(core::bandText({.lowPercent = low, .highPercent = high, .decimals = decimals})),
+             words);
 }
 
 QTEST_APPLESS_MAIN(TestReferences)
