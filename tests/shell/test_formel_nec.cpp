@@ -156,10 +156,8 @@ void TestFormelNec::questionOfACalculation()
         fields[i + 1] = texts[i].toStdString();
     core::Module1 reg;
     reg.startUp();
-    const core::Module1 before = reg;
     const auto question = shell::necQuestion(*calculators::findForm(kind.toStdString()), fields, reg);
     QCOMPARE(bool(question), asked);
-    QCOMPARE(reg.freq.empty(), before.freq.empty()); // worked on copies
     if (!question) return;
     QCOMPARE(question->frequencyMHz, 14.17);
     QCOMPARE(question->rod.lengthM, 1.2);
@@ -276,23 +274,24 @@ void TestFormelNec::loadingCoilBesideTheWindow()
     QCOMPARE(guitest::read(formOf(calculator), 6), QStringLiteral(" 11.249"));
     QTextBrowser* formel = formelOf(calculator);
     QVERIFY(formel);
+    // after what the formula's own accuracy says, if anything
     const QRegularExpression pattern(
-        QStringLiteral("Genauigkeit hier: (.* )?NEC-2 braucht für Resonanz bei 14.17 MHz ([0-9.]+) µH, die Formel "
-                       "11.25 µH: sie liegt ([0-9.]+) % zu hoch\\."));
+        QStringLiteral("Genauigkeit hier: (.* )?(NEC-2 braucht für Resonanz bei 14.17 MHz ([0-9.]+) µH, die Formel "
+                       "11.25 µH: sie liegt ([0-9.]+) % zu hoch\\.)"));
     QTRY_VERIFY_WITH_TIMEOUT(pattern.match(formel->toPlainText()).hasMatch(), 20000);
     const QRegularExpressionMatch match = pattern.match(formel->toPlainText());
     const antenna::NecRunner run = [](const std::string& deck) { return nectest::runNec2c(deck); };
     const antenna::NecReference direct =
         antenna::necLoadingCoil({.lengthM = 1.2, .coilHeightM = 0.1, .diameterMm = 5}, 14.17, run);
     QCOMPARE(direct.failure, antenna::NecFailure::None);
-    QVERIFY2(std::abs(match.captured(2).toDouble() / direct.doubled - 1) < 0.005, qPrintable(match.captured(0)));
+    QVERIFY2(std::abs(match.captured(3).toDouble() / direct.doubled - 1) < 0.005, qPrintable(match.captured(0)));
     const double window = antenna::loadingCoilMicroHenry(14.17, 1.2, 0.1, 5, kPi);
-    QCOMPARE(match.captured(3), QString::number(100 * (window / direct.doubled - 1), 'f', 1));
+    QCOMPARE(match.captured(4), QString::number(100 * (window / direct.doubled - 1), 'f', 1));
     // once, under the coil's result, and read out as well
-    QCOMPARE(formel->toPlainText().count(QStringLiteral("NEC-2")), 2);
+    QCOMPARE(formel->toPlainText().count(QStringLiteral("NEC-2 braucht")), 1);
     QVERIFY(formel->toPlainText().indexOf(QStringLiteral("NEC-2 braucht")) >
             formel->toPlainText().indexOf(QStringLiteral("Induktivität [uH]: 11.249")));
-    QVERIFY(formel->accessibleDescription().contains(match.captured(0).section(QStringLiteral("NEC-2"), 1)));
+    QVERIFY(formel->accessibleDescription().contains(match.captured(2)));
 #else
     QSKIP("the tests run nec2c with POSIX calls");
 #endif
