@@ -236,7 +236,7 @@ build_nec() {
     # change; the source folder's name does not go into it.
     epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
     rm -rf "$nec_prefix" && mkdir -p "$nec_prefix"
-    (export SOURCE_DATE_EPOCH=$epoch && cd "$src" && nice -n 19 "$triplet-gcc" "${nec_flags[@]}" \
+    (export SOURCE_DATE_EPOCH=$epoch && cd "$src" && nice -n 19 "$triplet-gcc-posix" "${nec_flags[@]}" \
         "-ffile-prefix-map=$src=nec2c" -o "$nec_prefix/nec2c.exe" $(LC_ALL=C ls ./*.c) -lm &&
         "$triplet-strip" --strip-all "$nec_prefix/nec2c.exe") >"$work/build.log" 2>&1 ||
         { tail -30 "$work/build.log"; exit 1; }
@@ -393,6 +393,8 @@ test_windows() {
     # Qt's German texts where the tests' Qt looks for them; the shipped program has
     # them beside it (qt.conf).
     install -D -m 644 /usr/share/qt6/translations/qtbase_de.qm "$qt_prefix/translations/qtbase_de.qm"
+    # NEC-2 beside the Formel tests, where the program has it beside itself
+    [[ ! -f $nec_prefix/.complete ]] || install -m 755 "$nec_prefix/nec2c.exe" "$tree/tests/shell/nec2c.exe"
     local started=$SECONDS
     # A display for the tests on Windows' own platform and for the program itself.
     (cd "$root" && xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --preset windows)

@@ -268,8 +268,8 @@ void TestFormelNec::answerLine()
 // value, and its number is NEC-2's as the tests' own runner gets it.
 void TestFormelNec::loadingCoilBesideTheWindow()
 {
-#ifdef FUNKRECHNER_NEC_RUNNER
-    if (!nectest::nec2cInstalled()) QSKIP("nec2c is not installed (scripts/setup.sh tests)");
+    // on Windows the nec2c.exe that scripts/windows.sh puts beside the tests
+    if (shell::necExecutable().isEmpty()) QSKIP("nec2c is not installed (scripts/setup.sh tests)");
     QMdiSubWindow* calculator = calculate("Form9", {"14.17", "1.2", "0.1", "5"});
     QCOMPARE(guitest::read(formOf(calculator), 6), QStringLiteral(" 11.249"));
     QTextBrowser* formel = formelOf(calculator);
@@ -280,21 +280,24 @@ void TestFormelNec::loadingCoilBesideTheWindow()
                        "11.25 µH: sie liegt ([0-9.]+) % zu hoch\\.)"));
     QTRY_VERIFY_WITH_TIMEOUT(pattern.match(formel->toPlainText()).hasMatch(), 20000);
     const QRegularExpressionMatch match = pattern.match(formel->toPlainText());
+    const double shown = match.captured(3).toDouble();
+#ifdef FUNKRECHNER_NEC_RUNNER
     const antenna::NecRunner run = [](const std::string& deck) { return nectest::runNec2c(deck); };
     const antenna::NecReference direct =
         antenna::necLoadingCoil({.lengthM = 1.2, .coilHeightM = 0.1, .diameterMm = 5}, 14.17, run);
     QCOMPARE(direct.failure, antenna::NecFailure::None);
-    QVERIFY2(std::abs(match.captured(3).toDouble() / direct.doubled - 1) < 0.005, qPrintable(match.captured(0)));
+    QVERIFY2(std::abs(shown / direct.doubled - 1) < 0.005, qPrintable(match.captured(0)));
     const double window = antenna::loadingCoilMicroHenry(14.17, 1.2, 0.1, 5, kPi);
     QCOMPARE(match.captured(4), QString::number(100 * (window / direct.doubled - 1), 'f', 1));
+#else
+    // without the POSIX runner: the range the reference tests hold NEC-2's answer to
+    QVERIFY2(shown >= 10.2 && shown <= 10.3, qPrintable(match.captured(0)));
+#endif
     // once, under the coil's result, and read out as well
     QCOMPARE(formel->toPlainText().count(QStringLiteral("NEC-2 braucht")), 1);
     QVERIFY(formel->toPlainText().indexOf(QStringLiteral("NEC-2 braucht")) >
             formel->toPlainText().indexOf(QStringLiteral("Induktivität [uH]: 11.249")));
     QVERIFY(formel->accessibleDescription().contains(match.captured(2)));
-#else
-    QSKIP("the tests run nec2c with POSIX calls");
-#endif
 }
 
 // The lengthening of the worked example with a 10 uH coil: NEC-2's resonance beside
