@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # Builds the program for 64-bit Windows on Debian 12 and tests it under Wine.
 #
-# Qt and the plotting library are built from Debian's own source packages (apt-get
+# Qt, the plotting library and nec2c are built from Debian's own source packages (apt-get
 # source checks their checksums) with mingw-w64, once per machine, into a cache
 # outside the source tree that is reused while the source version and the recipe
 # stay the same. Then the program is cross-compiled in Release (preset `windows`),
@@ -13,6 +13,7 @@
 #   setup     Debian packages and a deb-src entry derived from the machine's own apt sources
 #   qt        Qt for Windows into the cache
 #   plot      the plotting library for Windows into the cache
+#   nec       nec2c.exe (NEC-2, for the Formel window) into the cache
 #   program   the program and its tests, cross-compiled (build/windows)
 #   package   build/windows/funkrechner-<version>-windows.zip and -setup.exe
 #   test      the tests, the program and the installer under Wine
@@ -151,6 +152,101 @@ plot_version=$(host_version libqcustomplot2.1-qt6 2>/dev/null ||
     apt-cache policy libqcustomplot2.1-qt6 | sed -n 's/^ *Candidate: //p')
 plot_prefix=$cache/qcustomplot-$plot_version-qt-$qt_version-$qt_recipe
 
+# --- NEC-2 of the Formel window: Debian's nec2c as nec2c.exe beside the program ---------
+# Plain C without a library; its main.c and misc.c use POSIX sigaction() and times(),
+# which MinGW lacks: on Windows signal() and clock() stand in for them.
+nec_patch() {
+    cat <<'PATCH'
+--- a/nec2c.h
++++ b/nec2c.h
+@@ -12,7 +12,9 @@
+ #include <errno.h>
+ #include <time.h>
+ #include <sys/types.h>
++#ifndef _WIN32
+ #include <sys/times.h>
++#endif
+ 
+ #ifndef	TRUE
+ #define	TRUE	1
+--- a/main.c
++++ b/main.c
+@@ -79,6 +79,13 @@
+   /* getopt() variables */
+   int option;
+ 
++#ifdef _WIN32
++  signal( SIGINT,  sig_handler );
++  signal( SIGSEGV, sig_handler );
++  signal( SIGFPE,  sig_handler );
++  signal( SIGTERM, sig_handler );
++  signal( SIGABRT, sig_handler );
++#else
+   /*** signal handler related code ***/
+   /* new and old actions for sigaction() */
+   struct sigaction sa_new, sa_old;
+@@ -95,6 +102,7 @@
+   sigaction( SIGFPE,  &sa_new, 0 );
+   sigaction( SIGTERM, &sa_new, 0 );
+   sigaction( SIGABRT, &sa_new, 0 );
++#endif
+ 
+   /*** command line arguments handler ***/
+   if( argc == 1 )
+--- a/misc.c
++++ b/misc.c
+@@ -77,12 +77,16 @@
+ /* Returns process time (user+system) BUT in _msec_ */
+ void secnds( double *x)
+ {
++#ifdef _WIN32
++  *x = 1000.0 * (double)clock() / CLOCKS_PER_SEC;
++#else
+   struct tms buffer;
+   double clk_tck;
+ 
+   times(&buffer);
+   clk_tck = sysconf( _SC_CLK_TCK );
+   *x = 1000.0 * (double)(buffer.tms_utime + buffer.tms_stime) / clk_tck;
++#endif
+ 
+   return;
+ }
+PATCH
+}
+nec_version=$(host_version nec2c 2>/dev/null ||
+    apt-cache showsrc nec2c 2>/dev/null | sed -n 's/^Version: //p' | head -1)
+# Statically linked: nothing but Windows' own DLLs beside it. PACKAGE_STRING is what
+# the autotools would have put into config.h, for "nec2c -v".
+nec_flags=(-O2 -std=gnu99 -static -w "-DPACKAGE_STRING=\"nec2c ${nec_version%%-*}\"")
+nec_recipe=$( (nec_patch; printf '%s\n' "${nec_flags[@]}") | md5sum | cut -c1-8)
+nec_prefix=$cache/nec2c-$nec_version-$nec_recipe
+
+build_nec() {
+    if [[ -f $nec_prefix/.complete ]]; then
+        log "nec2c $nec_version for Windows: cached in $nec_prefix"
+        return
+    fi
+    local work=$cache/work-nec2c started=$SECONDS src epoch
+    log "nec2c $nec_version for Windows: building into $nec_prefix"
+    fetch_source nec2c "$nec_version" "$work"
+    src=$(find "$work" -mindepth 1 -maxdepth 1 -type d -name 'nec2c-*')
+    nec_patch | patch -s -p1 -d "$src"
+    # The linker and strip stamp the program with the date of the source package's last
+    # change; the source folder's name does not go into it.
+    epoch=$(dpkg-parsechangelog -l "$src/debian/changelog" -S Timestamp)
+    rm -rf "$nec_prefix" && mkdir -p "$nec_prefix"
+    (export SOURCE_DATE_EPOCH=$epoch && cd "$src" && nice -n 19 "$triplet-gcc-posix" "${nec_flags[@]}" \
+        "-ffile-prefix-map=$src=nec2c" -o "$nec_prefix/nec2c.exe" $(LC_ALL=C ls ./*.c) -lm &&
+        "$triplet-strip" --strip-all "$nec_prefix/nec2c.exe") >"$work/build.log" 2>&1 ||
+        { tail -30 "$work/build.log"; exit 1; }
+    # public domain; its terms go with it
+    install -m 644 "$src/debian/copyright" "$nec_prefix/nec2c-copyright.txt"
+    touch "$nec_prefix/.complete"
+    rm -rf "$work"
+    log "nec2c built in $((SECONDS - started)) s"
+}
+
 # --- the program ---------------------------------------------------------------------
 out=$root/build/windows
 tree=$out/tree
@@ -203,6 +299,10 @@ package() {
     stage=$out/stage/$name
     rm -rf "$out/stage"
     cmake --install "$tree" --prefix "$stage" --strip >/dev/null
+    # NEC-2 where the Formel window looks for it: beside the program
+    [[ -f $nec_prefix/.complete ]] || { echo "nec2c for Windows is not built yet: stage nec" >&2; exit 1; }
+    install -m 755 "$nec_prefix/nec2c.exe" "$stage/nec2c.exe"
+    install -m 644 "$nec_prefix/nec2c-copyright.txt" "$stage/nec2c-copyright.txt"
     find "$stage" -name '*.dll' -exec "$triplet-strip" --strip-unneeded {} +
     shipped_libraries_complete "$stage"
     # Every file and folder with the same time; zip keeps it as local time, so in UTC.
@@ -293,6 +393,8 @@ test_windows() {
     # Qt's German texts where the tests' Qt looks for them; the shipped program has
     # them beside it (qt.conf).
     install -D -m 644 /usr/share/qt6/translations/qtbase_de.qm "$qt_prefix/translations/qtbase_de.qm"
+    # NEC-2 beside the Formel tests, where the program has it beside itself
+    [[ ! -f $nec_prefix/.complete ]] || install -m 755 "$nec_prefix/nec2c.exe" "$tree/tests/shell/nec2c.exe"
     local started=$SECONDS
     # A display for the tests on Windows' own platform and for the program itself.
     (cd "$root" && xvfb-run -a -s "-screen 0 1280x1024x24 -nolisten tcp" ctest --preset windows)
@@ -300,7 +402,7 @@ test_windows() {
 }
 
 main() {
-    local stages=("${@:-setup qt plot program package test}")
+    local stages=("${@:-setup qt plot nec program package test}")
     read -r -a stages <<<"${stages[*]}"
     for stage in "${stages[@]}"; do
         case $stage in
@@ -308,6 +410,7 @@ main() {
         qt) build_package qt qt6-base "$qt_version" "$qt_prefix" "${qt_options[@]}" ;;
         plot) build_package plot qcustomplot "$plot_version" "$plot_prefix" -DUSE_QT_VERSION=6 \
             -DCMAKE_PREFIX_PATH="$qt_prefix" ;;
+        nec) build_nec ;;
         program) program ;;
         package) package ;;
         test) test_windows ;;

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "core/explanation.h"
+#include "shell/explorers/necjob.h"
 #include "shell/toolkit/twips.h"
 
 namespace shell {
@@ -39,14 +40,39 @@ FormelWindow::FormelWindow(const core::FormDescription& own, FormWindow& calcula
     refresh();
 }
 
+// A job still running is stopped: its nec2c is killed, nothing waits for it.
+FormelWindow::~FormelWindow() = default;
+
 void FormelWindow::refresh()
 {
     if (!calculator_) return;
     const auto& last = calculator_->lastCalculation();
-    if (last)
+    if (last) {
+        askNec(last->ran ? necQuestion(calculator_->description(), last->fields, last->reg) : std::nullopt);
         display(core::explain(calculator_->description(), last->fields, last->reg, true));
-    else
+    } else {
         display(core::explain(calculator_->description(), calculator_->fieldTexts(), calculator_->reg(), false));
+    }
+}
+
+void FormelWindow::askNec(std::optional<NecQuestion> question)
+{
+    if (question == necQuestion_) return; // the same numbers: the answer stands, or is on its way
+    necJob_.reset();                      // a newer calculation: the older answer is never shown
+    necQuestion_ = question;
+    necLine_.clear();
+    if (!question) return;
+    const QString executable = necExecutable();
+    if (executable.isEmpty()) {
+        necLine_ = qs(kNecMissing);
+        return;
+    }
+    necLine_ = qs(kNecRunning);
+    necJob_ = std::make_unique<NecJob>(*question, executable);
+    connect(necJob_.get(), &NecJob::answered, this, [this](const QString& line) {
+        necLine_ = line;
+        display(explanation_);
+    });
 }
 
 void FormelWindow::followFields()
@@ -65,19 +91,25 @@ void FormelWindow::setActiveChild(bool /*active*/)
 
 void FormelWindow::display(const core::Explanation& explanation)
 {
-    if (explanation.results.empty()) {
+    explanation_ = explanation;
+    core::Explanation shown = explanation;
+    if (necQuestion_ && !necLine_.isEmpty())
+        for (core::ExplainedResult& result : shown.results)
+            if (result.text == necQuestion_->resultText)
+                result.accuracy += (result.accuracy.empty() ? "" : " ") + necLine_.toStdString();
+    if (shown.results.empty()) {
         view_->setPlainText(QStringLiteral("Für dieses Fenster ist keine Formel hinterlegt."));
         view_->setAccessibleDescription(view_->toPlainText());
         shownHtml_.clear();
         return;
     }
-    const QString html = qs(core::toHtml(explanation));
+    const QString html = qs(core::toHtml(shown));
     if (html == shownHtml_) return; // keeps the reader's selection
     shownHtml_ = html;
     const int scroll = view_->verticalScrollBar()->value();
     view_->setHtml(html);
     view_->verticalScrollBar()->setValue(scroll); // keep the reader's place at a new press
-    view_->setAccessibleDescription(qs(core::toSpeech(explanation)));
+    view_->setAccessibleDescription(qs(core::toSpeech(shown)));
 }
 
 ChildForm* createFormelWindow(const core::FormDescription& own, FormWindow& calculator)
