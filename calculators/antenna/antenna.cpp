@@ -66,7 +66,7 @@ template <class T> T lengthening(T f, T h, T b, T d, T l, T pi)
 
 const std::string_view kLoadingCoilApproximation =
     "Näherung: der Strahler als gleichförmige Leitung mit dem mittleren Wellenwiderstand Z, die Spule als Punkt "
-    "in der Höhe B, ohne eigene Länge, Wicklungskapazität und Verluste; 0,95 · λ / 4 setzt den Verkürzungsfaktor "
+    "in der Höhe B, ohne eigene Länge, Wicklungskapazität und Verluste; 0.95 · λ / 4 setzt den Verkürzungsfaktor "
     "eines dünnen Stabs ein. Sie hält für dünne Strahler, die deutlich kürzer sind als λ / 4; die Resonanz ist "
     "am fertigen Strahler nachzumessen und die Spule abzugleichen.";
 

@@ -6,12 +6,13 @@
 #include <QVBoxLayout>
 
 #include "core/explanation.h"
+#include "shell/explorers/formelview.h"
 #include "shell/toolkit/twips.h"
 
 namespace shell {
 
 FormelWindow::FormelWindow(const core::FormDescription& own, FormWindow& calculator, QWidget* parent)
-    : ChildForm(own, parent), calculator_(&calculator), view_(new QTextBrowser(this))
+    : ChildForm(own, parent), calculator_(&calculator), view_(new FormelView(this))
 {
     const QString title = explorerTitle(own.caption, calculator);
     setWindowTitle(title);
