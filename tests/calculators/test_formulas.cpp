@@ -126,6 +126,13 @@ QString withoutTags(QString html)
     return html.remove(tag).remove(QChar(0x2060));
 }
 
+// A kind pressed with these inputs on a fresh register, as its Formel explains it.
+Explanation explainedPress(const QString& kind, const QStringList& inputs)
+{
+    const FormDescription& description = form(kind);
+    return explain(description, inputsOf(description, inputs), freshRegister(), true);
+}
+
 const ExplainedResult& resultOf(const Explanation& explanation, int text)
 {
     for (const ExplainedResult& r : explanation.results)
@@ -233,8 +240,7 @@ void TestFormulas::refusedInputsAreNamed()
     QFETCH(QString, kind);
     QFETCH(QStringList, inputs);
     QFETCH(QString, status);
-    const FormDescription& description = form(kind);
-    const Explanation explanation = explain(description, inputsOf(description, inputs), freshRegister(), true);
+    const Explanation explanation = explainedPress(kind, inputs);
     QCOMPARE(QString::fromStdString(explanation.status), status);
     for (const ExplainedResult& r : explanation.results) {
         QVERIFY(!r.formulaHtml.empty());
@@ -278,8 +284,7 @@ void TestFormulas::coilAccuracyHere()
     QFETCH(QStringList, inputs);
     QFETCH(QString, accuracy);
     QFETCH(QString, warning);
-    const FormDescription& description = form(kind);
-    const Explanation explanation = explain(description, inputsOf(description, inputs), freshRegister(), true);
+    const Explanation explanation = explainedPress(kind, inputs);
     const ExplainedResult& r = resultOf(explanation, 4);
     QCOMPARE(QString::fromStdString(r.accuracy), accuracy);
     QCOMPARE(QString::fromStdString(r.warning), warning);
@@ -413,9 +418,7 @@ void TestFormulas::legendLines()
     QFETCH(QStringList, inputs);
     QFETCH(QString, line);
     QFETCH(QString, gone);
-    const FormDescription& description = form(kind);
-    const QString html =
-        QString::fromStdString(toHtml(explain(description, inputsOf(description, inputs), freshRegister(), true)));
+    const QString html = QString::fromStdString(toHtml(explainedPress(kind, inputs)));
     QVERIFY2(html.contains(line), qPrintable(html));
     QVERIFY2(!html.contains(gone), qPrintable(html));
 }
@@ -456,8 +459,7 @@ void TestFormulas::textbookForms()
     QFETCH(QString, kind);
     QFETCH(QStringList, inputs);
     QFETCH(QString, grouping);
-    const FormDescription& description = form(kind);
-    const Explanation explanation = explain(description, inputsOf(description, inputs), freshRegister(), true);
+    const Explanation explanation = explainedPress(kind, inputs);
     const ExplainedResult& r = explanation.results.at(0);
     QTEST(QString::fromStdString(r.formulaHtml), "textbook");
     QCOMPARE(QString::fromStdString(r.groupingHtml), grouping);
