@@ -343,7 +343,7 @@ std::string toHtml(const Explanation& explanation)
             html += "</p>";
         }
         if (!r.groupingHtml.empty())
-            html += "<p>Das Programm rechnet dasselbe in dieser Gruppierung:<br>" + r.groupingHtml + "</p>";
+            html += "<p>Das Programm rechnet dieselbe Formel in dieser Gruppierung:<br>" + r.groupingHtml + "</p>";
         if (!r.status.empty()) html += "<p><b>" + r.status + "</b></p>";
         if (!r.calculation.empty()) {
             html += "<p>";

@@ -9,7 +9,7 @@
 namespace core {
 
 enum class NodeKind { Number, Operand, Constant, Unit, Named, Add, Sub, Mul, Div, Neg, Pow, Function };
-enum class Function { Sqrt, Ln, Exp, Atan, Tan, Cot, Floor };
+enum class Function { Sqrt, Ln, Exp, Atan, Tan, Cot, Floor, Lg };
 
 struct FormulaNode {
     NodeKind kind = NodeKind::Number;
@@ -142,6 +142,10 @@ double floor(double x)
 {
     return std::floor(x);
 }
+double lg(double x)
+{
+    return std::log10(x);
+}
 double pow(double x, double y)
 {
     return std::pow(x, y);
@@ -174,6 +178,10 @@ Expr cot(const Expr& x)
 Expr floor(const Expr& x)
 {
     return function(Function::Floor, floor(x.value()), x);
+}
+Expr lg(const Expr& x)
+{
+    return function(Function::Lg, lg(x.value()), x);
 }
 Expr pow(const Expr& x, const Expr& y)
 {
@@ -375,9 +383,10 @@ private:
     Printed call(const FormulaNode& n) const
     {
         const Printed x = print(n.args[0].node());
-        static constexpr const char* html[] = {"√", "ln", "exp", "arctan", "tan", "cot", ""};
+        static constexpr const char* html[] = {"√", "ln", "exp", "arctan", "tan", "cot", "", "lg"};
         static constexpr const char* words[] = {
-            "Wurzel aus", "ln von", "e hoch", "arctan von", "tan von", "cot von", "ganzzahliger Teil von"};
+            "Wurzel aus",           "ln von", "e hoch", "arctan von", "tan von", "cot von", "ganzzahliger Teil von",
+            "Zehnerlogarithmus von"};
         const auto index = static_cast<std::size_t>(n.function);
         if (spoken()) return {std::string(words[index]) + " " + wrap(x, x.precedence < kAtom), kAtom};
         if (n.function == Function::Floor) return {"⌊" + x.text + "⌋", kAtom};

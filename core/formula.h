@@ -109,6 +109,7 @@ double atan(double x);
 double tan(double x);
 double cot(double x); // 1 / tan(x)
 double floor(double x);
+double lg(double x); // logarithm to base 10
 double pow(double x, double y);
 Expr sqrt(const Expr& x);
 Expr ln(const Expr& x);
@@ -117,6 +118,7 @@ Expr atan(const Expr& x);
 Expr tan(const Expr& x);
 Expr cot(const Expr& x);
 Expr floor(const Expr& x);
+Expr lg(const Expr& x);
 Expr pow(const Expr& x, const Expr& y);
 
 // Number-type generic spellings of the Expr factories; with double they are the value.

@@ -65,27 +65,28 @@ bool computeForm15(Fields& f, Module1&)
 
 namespace {
 
-// The gain in decibels of the ratio in Text1.
-std::vector<ResultFormula> explainGain(const Fields& f, Expr (*gain)(const Expr&), std::string_view ratioMeaning,
-                                       std::string_view gainMeaning)
+// The gain in decibels of the ratio in Text1; textbooks write it decibelsPerDecade · lg r.
+std::vector<ResultFormula> explainGain(const Fields& f, Expr (*gain)(const Expr&), double decibelsPerDecade,
+                                       std::string_view ratioMeaning, std::string_view gainMeaning)
 {
     const Expr ratio =
         Expr::operand({.html = "r", .spoken = "r", .text = 1, .meaning = ratioMeaning}, parseField(f[1]));
     return {{.text = 2,
              .symbol = {.html = "g", .spoken = "g", .meaning = gainMeaning},
              .formula = gain(ratio),
-             .decimals = 1}};
+             .decimals = 1,
+             .textbook = decibelsPerDecade * fx::lg(ratio)}};
 }
 
 std::vector<ResultFormula> explainForm14(const Fields& f, const Module1&)
 {
-    return explainGain(f, voltageGainDb<Expr>, "Spannungsverhältnis U<sub>1</sub> / U<sub>2</sub>",
+    return explainGain(f, voltageGainDb<Expr>, 20, "Spannungsverhältnis U<sub>1</sub> / U<sub>2</sub>",
                        "Spannungsverstärkung");
 }
 
 std::vector<ResultFormula> explainForm15(const Fields& f, const Module1&)
 {
-    return explainGain(f, powerGainDb<Expr>, "Leistungsverhältnis P<sub>1</sub> / P<sub>2</sub>",
+    return explainGain(f, powerGainDb<Expr>, 10, "Leistungsverhältnis P<sub>1</sub> / P<sub>2</sub>",
                        "Leistungsverstärkung");
 }
 

@@ -36,7 +36,7 @@ std::vector<ResultFormula> explainRcFilter(const Fields& f, const Module1& reg, 
         Expr::operand({.html = "D", .spoken = "D", .text = 3, .meaning = "Dämpfung des Glieds"}, parseField(f[3]));
     const Expr ratio = Expr::named(kAmplitudeRatio, amplitudeRatio(attenuation));
     return {{.text = 4,
-             .symbol = {.html = "f", .spoken = "f", .meaning = "Frequenz, bei der das Glied so weit dämpft"},
+             .symbol = {.html = "f", .spoken = "f", .meaning = "Frequenz, bei der das Glied um D dämpft"},
              .formula = frequency(ohms, capacitance, ratio, registerPi(reg)),
              .decimals = 6}};
 }

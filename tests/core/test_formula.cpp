@@ -351,7 +351,7 @@ void TestFormula::textbookFormFirst()
     QCOMPARE(QString::fromStdString(r.calculation.front()), QStringLiteral("<i>f</i> = √(1 / (4 · 1)) / 2"));
     const QString html = QString::fromStdString(toHtml(e));
     const qsizetype textbook = html.indexOf(QString::fromStdString(r.formulaHtml));
-    const qsizetype same = html.indexOf(QStringLiteral("Das Programm rechnet dasselbe in dieser Gruppierung:"));
+    const qsizetype same = html.indexOf(QStringLiteral("Das Programm rechnet dieselbe Formel in dieser Gruppierung:"));
     const qsizetype grouping = html.indexOf(QString::fromStdString(r.groupingHtml));
     const qsizetype numbers = html.indexOf(QString::fromStdString(r.calculation.front()));
     QVERIFY(textbook >= 0 && textbook < same && same < grouping && grouping < numbers);
@@ -360,7 +360,7 @@ void TestFormula::textbookFormFirst()
     const Explanation area = explain(kAreaForm, fields, freshRegister(), true);
     QVERIFY(!area.results.at(0).groupingHtml.empty()); // d · d is written d²
     const Explanation plain = explain(form, Fields{}, freshRegister(), false);
-    QVERIFY(QString::fromStdString(toHtml(plain)).contains("Das Programm rechnet dasselbe")); // also before a press
+    QVERIFY(QString::fromStdString(toHtml(plain)).contains("Das Programm rechnet dieselbe Formel")); // also before a press
 }
 
 void TestFormula::explainsWhatIsMissing_data()
