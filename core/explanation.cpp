@@ -1,6 +1,7 @@
 #include "core/explanation.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
 #include <cmath>
 
@@ -28,14 +29,29 @@ const FieldSpec* fieldSpec(const FormDescription& form, int text)
     return nullptr;
 }
 
-// "Induktivität [uH]", the label without its colon.
-std::string labelText(const FormDescription& form, int text)
+LabelParts labelParts(const FormDescription& form, int text)
 {
     const FieldSpec* spec = fieldSpec(form, text);
-    if (!spec) return {};
-    std::string s = collapsedBlanks(spec->label);
-    if (!s.empty() && s.back() == ':') s.pop_back();
-    return collapsedBlanks(s);
+    return spec ? splitLabel(spec->label) : LabelParts{};
+}
+
+std::string withUnit(const LabelParts& parts)
+{
+    return parts.unit.empty() ? parts.meaning : parts.meaning + " [" + parts.unit + "]";
+}
+
+// A field as the prose names it: its label's words, the unit as written in prose
+// ("Induktivität [µH]", "Verstärkung [dB]").
+std::string fieldName(const FormDescription& form, int text)
+{
+    return withUnit(labelParts(form, text));
+}
+
+// The same for reading out: "Induktivität in µH".
+std::string fieldNameSpoken(const FormDescription& form, int text)
+{
+    const LabelParts parts = labelParts(form, text);
+    return parts.unit.empty() ? parts.meaning : parts.meaning + " in " + parts.unit;
 }
 
 // Typed text within rich text.
@@ -93,11 +109,13 @@ std::string italic(std::string_view s)
     return "<i>" + std::string(s) + "</i>";
 }
 
-std::string meaningAndUnit(const FormDescription& form, const Symbol& symbol)
+// What a symbol is and its unit: its own words where it has them, else its field's label.
+LabelParts symbolParts(const FormDescription& form, const Symbol& symbol)
 {
-    LabelParts parts{std::string(symbol.meaning), std::string(symbol.unit)};
-    if (symbol.text > 0) parts = splitLabel(labelText(form, symbol.text));
-    return parts.unit.empty() ? parts.meaning : parts.meaning + " [" + parts.unit + "]";
+    LabelParts parts = symbol.text > 0 ? labelParts(form, symbol.text) : LabelParts{};
+    if (!symbol.meaning.empty()) parts.meaning = symbol.meaning;
+    if (!symbol.unit.empty()) parts.unit = symbol.unit;
+    return parts;
 }
 
 // The inputs in the order of the window's fields, then the constants.
@@ -114,25 +132,24 @@ std::vector<std::string> legendOf(const FormDescription& form, const ResultFormu
 {
     Symbol result = r.symbol;
     if (result.text == 0) result.text = r.text;
-    std::vector<std::string> legend{italic(result.html) + " – " + meaningAndUnit(form, result)};
-    // The inputs in the order of the window's fields, then the constants.
-    std::vector<Expr::Quantity> quantities = r.formula.quantities();
-    std::stable_sort(quantities.begin(), quantities.end(), [](const Expr::Quantity& a, const Expr::Quantity& b) {
-        const int ka = a.constant ? Fields::kMaxText + 1 : a.symbol.text;
-        const int kb = b.constant ? Fields::kMaxText + 1 : b.symbol.text;
-        return ka < kb;
-    });
-    for (const Expr::Quantity& q : quantities) {
-        std::string line =
-            (q.constant ? std::string(q.symbol.html) : italic(q.symbol.html)) + " – " + meaningAndUnit(form, q.symbol);
-        if (q.constant)
-            line += ": " + trimmedNumber(q.value);
-        else if (withValues)
-            line += ", hier " + trimmedNumber(q.value);
+    std::vector<std::string> legend{italic(result.html) + " – " + withUnit(symbolParts(form, result))};
+    for (const Expr::Quantity& q : orderedQuantities(r.formula)) {
+        if (q.constant) {
+            // "ε0 – elektrische Feldkonstante: 8.854188 · 10^−12 F/m"
+            const LabelParts parts = symbolParts(form, q.symbol);
+            // a unit that starts with a power of ten multiplies: "300 · 10^6 m/s"
+            const std::string unit = parts.unit.empty()                                        ? ""
+                                     : std::isdigit(static_cast<unsigned char>(parts.unit[0])) ? " · " + parts.unit
+                                                                                               : " " + parts.unit;
+            legend.push_back(std::string(q.symbol.html) + " – " + parts.meaning + ": " + numberHtml(q.value) + unit);
+            continue;
+        }
+        std::string line = italic(q.symbol.html) + " – " + withUnit(symbolParts(form, q.symbol));
+        if (withValues) line += ", hier " + numberHtml(q.value);
         legend.push_back(std::move(line));
     }
     for (const Expr& part : r.formula.namedParts())
-        legend.push_back(italic(part.symbol()->html) + " – " + meaningAndUnit(form, *part.symbol()));
+        legend.push_back(italic(part.symbol()->html) + " – " + withUnit(symbolParts(form, *part.symbol())));
     return legend;
 }
 
@@ -168,7 +185,7 @@ std::vector<std::string> missingInputs(const FormDescription& form, const std::v
     std::vector<std::string> labels;
     for (const FieldSpec& f : form.fields)
         if (std::find(missing.begin(), missing.end(), f.text) != missing.end())
-            labels.push_back(labelText(form, f.text));
+            labels.push_back(fieldName(form, f.text));
     return labels;
 }
 
@@ -234,9 +251,16 @@ ExplainedResult explainResult(const FormDescription& form, const ResultFormula& 
     ExplainedResult e;
     e.text = r.text;
     e.decimals = r.decimals;
-    e.label = labelText(form, r.text);
-    e.formulaHtml = italic(r.symbol.html) + " = " + r.formula.textbookHtml();
-    e.formulaSpoken = std::string(r.symbol.spoken) + " gleich " + r.formula.spoken();
+    e.label = fieldName(form, r.text);
+    e.labelSpoken = fieldNameSpoken(form, r.text);
+    const Expr& textbook = r.textbook ? *r.textbook : r.formula;
+    e.formulaHtml = italic(r.symbol.html) + " = " + textbook.textbookHtml();
+    e.formulaSpoken = std::string(r.symbol.spoken) + " gleich " + textbook.spoken();
+    const std::string grouped = italic(r.symbol.html) + " = " + r.formula.groupedHtml();
+    if (grouped != e.formulaHtml) e.groupingHtml = grouped;
+    if (r.textbook)
+        e.formulaSpoken +=
+            ", vom Programm gerechnet als " + std::string(r.symbol.spoken) + " gleich " + r.formula.groupedSpoken();
     for (const Expr& part : r.formula.namedParts()) {
         e.definitions.push_back(italic(part.symbol()->html) + " = " + part.definition().textbookHtml());
         e.formulaSpoken += ", mit " + std::string(part.symbol()->spoken) + " gleich " + part.definition().spoken();
@@ -260,6 +284,16 @@ ExplainedResult explainResult(const FormDescription& form, const ResultFormula& 
     return e;
 }
 
+// The labels' typewriter spellings of units, as prose writes them.
+std::string proseUnit(std::string unit)
+{
+    if (unit.size() >= 2 && unit[0] == 'u') unit.replace(0, 1, "µ"); // uH, uF: the label's stand-in for µ
+    if (unit == "db") return "dB";
+    for (const auto& [typed, written] : {std::pair{"qcm", "cm²"}, std::pair{"qmm", "mm²"}})
+        if (const std::size_t at = unit.find(typed); at != std::string::npos) unit.replace(at, 3, written);
+    return unit;
+}
+
 } // namespace
 
 LabelParts splitLabel(std::string_view label)
@@ -272,8 +306,7 @@ LabelParts splitLabel(std::string_view label)
     if (open == std::string::npos || close == std::string::npos) return {s, {}};
     std::string unit = collapsedBlanks(std::string_view(s).substr(open + 1, close - open - 1));
     unit.erase(0, unit.find_first_not_of(' '));
-    if (unit.size() >= 2 && unit[0] == 'u') unit.replace(0, 1, "µ"); // uH, uF: the label's stand-in for µ
-    return {collapsedBlanks(std::string_view(s).substr(0, open)), unit};
+    return {collapsedBlanks(std::string_view(s).substr(0, open)), proseUnit(unit)};
 }
 
 std::vector<FieldNote> readingNotes(const FormDescription& form, const Fields& fields)
@@ -305,6 +338,22 @@ Explanation explain(const FormDescription& form, const Fields& fields, const Mod
         out.results.push_back(explainResult(form, r, ran));
     return out;
 }
+
+namespace {
+
+// Qt breaks a line after a point that starts a number ("exp(." / "345)"): a word
+// joiner after every point that stands before a digit without one before it keeps
+// the number whole.
+std::string unbreakableNumbers(std::string html)
+{
+    constexpr std::string_view joiner = "\u2060";
+    const auto digit = [](char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; };
+    for (std::size_t i = 0; i + 1 < html.size(); ++i)
+        if (html[i] == '.' && digit(html[i + 1]) && (i == 0 || !digit(html[i - 1]))) html.insert(i + 1, joiner);
+    return html;
+}
+
+} // namespace
 
 std::string toHtml(const Explanation& explanation)
 {
@@ -339,6 +388,8 @@ std::string toHtml(const Explanation& explanation)
                 html += line + "<br>";
             html += "</p>";
         }
+        if (!r.groupingHtml.empty())
+            html += "<p>Das Programm rechnet dieselbe Formel in dieser Gruppierung:<br>" + r.groupingHtml + "</p>";
         if (!r.status.empty()) html += "<p><b>" + r.status + "</b></p>";
         if (!r.calculation.empty()) {
             html += "<p>";
@@ -353,7 +404,7 @@ std::string toHtml(const Explanation& explanation)
         if (!r.accuracy.empty()) html += "<p>Genauigkeit hier: " + r.accuracy + "</p>";
         if (!r.approximation.empty()) html += "<p><i>" + r.approximation + "</i></p>";
     }
-    return html;
+    return unbreakableNumbers(html);
 }
 
 std::string toSpeech(const Explanation& explanation)
@@ -365,7 +416,7 @@ std::string toSpeech(const Explanation& explanation)
     }
     for (const ExplainedResult& r : explanation.results) {
         if (!speech.empty()) speech += " ";
-        speech += r.label + ": " + r.formulaSpoken + ".";
+        speech += r.labelSpoken + ": " + r.formulaSpoken + ".";
         if (!r.status.empty()) speech += " " + r.status;
         if (!r.shown.empty()) speech += " Ergebnis " + r.shownSpoken + ".";
         if (!r.warning.empty()) speech += " Achtung: " + r.warning;

@@ -12,8 +12,10 @@ namespace core {
 
 struct ExplainedResult {
     int text = 0;
-    std::string label;                    // the result field's label, "Frequenz [MHz]"
-    std::string formulaHtml;              // "<i>f</i> = √(1 / (<i>L</i> · <i>C</i>)) / 2 / π"
+    std::string label;        // the result field as prose names it, "Frequenz [MHz]"
+    std::string labelSpoken;  // the same for reading out, "Frequenz in MHz"
+    std::string formulaHtml;  // as textbooks print it, "<i>f</i> = 1 / (2 · π · √(<i>L</i> · <i>C</i>))"
+    std::string groupingHtml; // the program's own grouping where it differs from that
     std::vector<std::string> definitions; // the intermediate values in symbols, "<i>λ</i> = c / <i>f</i>"
     std::string formulaSpoken;            // "f gleich Wurzel aus …", with the definitions
     std::vector<std::string> legend;      // one line per symbol, its meaning and unit
@@ -57,7 +59,8 @@ Explanation explain(const FormDescription& form, const Fields& fields, const Mod
 std::string toHtml(const Explanation& explanation);
 std::string toSpeech(const Explanation& explanation);
 
-// A label's meaning and unit: "Induktivität [uH] :" gives "Induktivität" and "µH".
+// A label's meaning and unit as prose writes them: "Induktivität [uH] :" gives
+// "Induktivität" and "µH", "Fläche [qcm] :" "Fläche" and "cm²".
 struct LabelParts {
     std::string meaning;
     std::string unit;

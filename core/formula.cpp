@@ -9,7 +9,7 @@
 namespace core {
 
 enum class NodeKind { Number, Operand, Constant, Unit, Named, Add, Sub, Mul, Div, Neg, Pow, Function };
-enum class Function { Sqrt, Ln, Exp, Atan, Tan, Cot, Floor };
+enum class Function { Sqrt, Ln, Exp, Atan, Tan, Cot, Floor, Lg };
 
 struct FormulaNode {
     NodeKind kind = NodeKind::Number;
@@ -149,6 +149,10 @@ double floor(double x)
 {
     return std::floor(x);
 }
+double lg(double x)
+{
+    return std::log10(x);
+}
 double pow(double x, double y)
 {
     return std::pow(x, y);
@@ -182,6 +186,10 @@ Expr floor(const Expr& x)
 {
     return function(Function::Floor, floor(x.value()), x);
 }
+Expr lg(const Expr& x)
+{
+    return function(Function::Lg, lg(x.value()), x);
+}
 Expr pow(const Expr& x, const Expr& y)
 {
     return binary(NodeKind::Pow, pow(x.value(), y.value()), x, y);
@@ -202,7 +210,8 @@ Expr definedIf(bool defined, const Expr& x)
 
 namespace {
 
-enum class Mode { Textbook, FilledIn, Spoken };
+// Symbols or numbers, in rich text or in words.
+enum class Mode { Symbols, FilledIn, Spoken };
 
 // How tightly a printed piece binds, to decide where parentheses go.
 enum Precedence { kSum = 1, kProduct = 2, kPower = 3, kAtom = 4 };
@@ -236,8 +245,13 @@ std::string minusSign(std::string s)
     return s;
 }
 
+std::string superscript(int exponent)
+{
+    return "<sup>" + minusSign(std::to_string(exponent)) + "</sup>";
+}
+
 // A number as the program writes it; the exponent form set as a power of ten.
-Printed numberHtml(double x)
+Printed printedNumber(double x)
 {
     std::string text = trimmed(displayNumber(x));
     if (text.empty()) return {std::isnan(x) ? "nicht definiert" : (x < 0 ? "−∞" : "∞"), kAtom};
@@ -245,38 +259,43 @@ Printed numberHtml(double x)
     const std::size_t e = text.find('E');
     if (e == std::string::npos) return {minusSign(text), precedence};
     std::string mantissa = text.substr(0, e);
-    const int exponent = std::stoi(text.substr(e + 1));
-    std::string power = "10<sup>" + minusSign(std::to_string(exponent)) + "</sup>";
+    const std::string power = "10" + superscript(std::stoi(text.substr(e + 1)));
     if (mantissa == "1") return {power, kAtom};
     if (mantissa == "-1") return {"−" + power, kSum};
     return {minusSign(mantissa) + " · " + power, x < 0 ? kSum : kProduct};
 }
 
+// "minus 0 Komma 25", "1 Komma 5 mal 10 hoch minus 6": the digits as the field writes
+// them, the exponent as the whole number it is.
 std::string numberSpoken(double x)
 {
-    std::string text = trimmed(displayNumber(x));
+    const std::string text = trimmed(displayNumber(x));
     if (text.empty()) return "kein endlicher Wert";
+    const std::size_t e = text.find('E');
+    const std::string mantissa = text.substr(0, e);
     std::string out;
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
+    for (std::size_t i = 0; i < mantissa.size(); ++i) {
+        const char c = mantissa[i];
         if (c == '-')
             out += "minus ";
         else if (c == '.')
-            out += (i == 0 || text[i - 1] == '-') ? "0 Komma " : " Komma ";
-        else if (c == 'E')
-            out += " mal 10 hoch ";
-        else if (c == '+')
-            continue;
+            out += (i == 0 || mantissa[i - 1] == '-') ? "0 Komma " : " Komma ";
         else
             out += c;
     }
-    return out;
+    if (e == std::string::npos) return out;
+    const int exponent = std::stoi(text.substr(e + 1));
+    const std::string power =
+        "10 hoch " + (exponent < 0 ? "minus " + std::to_string(-exponent) : std::to_string(exponent));
+    if (out == "1") return power;
+    if (out == "minus 1") return "minus " + power;
+    return out + " mal " + power;
 }
 
 Printed unitHtml(double factor)
 {
-    if (const int k = tenPower(factor)) return {"10<sup>" + minusSign(std::to_string(k)) + "</sup>", kAtom};
-    return numberHtml(factor);
+    if (const int k = tenPower(factor)) return {"10" + superscript(k), kAtom};
+    return printedNumber(factor);
 }
 
 std::string italic(std::string_view html)
@@ -284,21 +303,33 @@ std::string italic(std::string_view html)
     return "<i>" + std::string(html) + "</i>";
 }
 
+// The same symbol twice in a product, as the program computes a square.
+bool isSquare(const FormulaNode& n)
+{
+    if (n.kind != NodeKind::Mul) return false;
+    const FormulaNode& a = n.args[0].node();
+    const FormulaNode& b = n.args[1].node();
+    const bool symbol = a.kind == NodeKind::Operand || a.kind == NodeKind::Constant || a.kind == NodeKind::Named;
+    return symbol && a.kind == b.kind && a.symbol.html == b.symbol.html;
+}
+
 class Printer {
 public:
-    explicit Printer(Mode mode) : mode_(mode) {}
+    // `squares`: a symbol times itself is written as its square, as textbooks do.
+    Printer(Mode mode, bool squares) : mode_(mode), squares_(squares) {}
 
     Printed print(const FormulaNode& n) const
     {
         switch (n.kind) {
         case NodeKind::Number:
-            return spoken() ? Printed{numberSpoken(n.value), numberHtml(n.value).precedence} : numberHtml(n.value);
+            return spoken() ? Printed{numberSpoken(n.value), printedNumber(n.value).precedence}
+                            : printedNumber(n.value);
         case NodeKind::Operand:
         case NodeKind::Named:
-            if (mode_ == Mode::FilledIn) return numberHtml(n.value);
+            if (mode_ == Mode::FilledIn) return printedNumber(n.value);
             return {spoken() ? std::string(n.symbol.spoken) : italic(n.symbol.html)};
         case NodeKind::Constant:
-            if (mode_ == Mode::FilledIn) return numberHtml(n.value);
+            if (mode_ == Mode::FilledIn) return printedNumber(n.value);
             return {std::string(spoken() ? n.symbol.spoken : n.symbol.html)};
         case NodeKind::Unit:
             if (mode_ == Mode::FilledIn) return unitHtml(n.value);
@@ -309,6 +340,10 @@ public:
         case NodeKind::Sub:
             return infix(n, kSum, " − ", "minus");
         case NodeKind::Mul:
+            if (squares_ && mode_ != Mode::FilledIn && isSquare(n)) {
+                const std::string base = print(n.args[0].node()).text;
+                return {spoken() ? base + " hoch 2" : base + "<sup>2</sup>", kPower};
+            }
             return infix(n, kProduct, " · ", "mal");
         case NodeKind::Div:
             return infix(n, kProduct, " / ", "durch");
@@ -356,9 +391,10 @@ private:
     Printed call(const FormulaNode& n) const
     {
         const Printed x = print(n.args[0].node());
-        static constexpr const char* html[] = {"√", "ln", "exp", "arctan", "tan", "cot", ""};
+        static constexpr const char* html[] = {"√", "ln", "exp", "arctan", "tan", "cot", "", "lg"};
         static constexpr const char* words[] = {
-            "Wurzel aus", "ln von", "e hoch", "arctan von", "tan von", "cot von", "ganzzahliger Teil von"};
+            "Wurzel aus",           "ln von", "e hoch", "arctan von", "tan von", "cot von", "ganzzahliger Teil von",
+            "Zehnerlogarithmus von"};
         const auto index = static_cast<std::size_t>(n.function);
         if (spoken()) return {std::string(words[index]) + " " + wrap(x, x.precedence < kAtom), kAtom};
         if (n.function == Function::Floor) return {"⌊" + x.text + "⌋", kAtom};
@@ -367,6 +403,7 @@ private:
     }
 
     Mode mode_;
+    bool squares_;
 };
 
 // Every node whose operands are all leaves becomes the number it computes.
@@ -392,15 +429,28 @@ template <class Visit> void walk(const Expr& e, const Visit& visit)
 
 std::string Expr::textbookHtml() const
 {
-    return Printer(Mode::Textbook).print(*node_).text;
+    return Printer(Mode::Symbols, true).print(*node_).text;
+}
+std::string Expr::groupedHtml() const
+{
+    return Printer(Mode::Symbols, false).print(*node_).text;
 }
 std::string Expr::filledInHtml() const
 {
-    return Printer(Mode::FilledIn).print(*node_).text;
+    return Printer(Mode::FilledIn, false).print(*node_).text;
 }
 std::string Expr::spoken() const
 {
-    return Printer(Mode::Spoken).print(*node_).text;
+    return Printer(Mode::Spoken, true).print(*node_).text;
+}
+std::string Expr::groupedSpoken() const
+{
+    return Printer(Mode::Spoken, false).print(*node_).text;
+}
+
+std::string numberHtml(double x)
+{
+    return printedNumber(x).text;
 }
 
 std::vector<std::string> Expr::stagesHtml() const

@@ -6,6 +6,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <type_traits>
@@ -21,8 +22,8 @@ struct Symbol {
     std::string_view html{};    // as set in rich text: "L", "X<sub>L</sub>", "λ", "π"
     std::string_view spoken{};  // as read out: "L", "X L", "Lambda", "pi"
     int text = 0;               // the field whose label gives meaning and unit (Text<text>); 0: below
-    std::string_view meaning{}; // without a field: what it is, "Wellenlänge"
-    std::string_view unit{};    // without a field: its unit, "m"
+    std::string_view meaning{}; // what it is, "Wellenlänge"; with a field, where its label says less
+    std::string_view unit{};    // its unit, "m"; with a field, where its label's unit says more
     // Where "Rechnen" needs this input greater than 0: in its guard, for the window as a
     // whole; only for the results whose formulas hold it; or nowhere (empty reads as 0).
     enum class Needed { ByGuard, ByResult, No };
@@ -60,9 +61,11 @@ public:
     friend Expr operator-(const Expr& a);
 
     // Printing.
-    std::string textbookHtml() const; // symbols, unit factors left out
-    std::string filledInHtml() const; // numbers, unit factors written out
-    std::string spoken() const;       // the textbook formula in German words
+    std::string textbookHtml() const;  // symbols, unit factors left out, x · x as x²
+    std::string groupedHtml() const;   // the same with every operation as computed (x · x)
+    std::string filledInHtml() const;  // numbers, unit factors written out
+    std::string spoken() const;        // the textbook formula in German words
+    std::string groupedSpoken() const; // the computed grouping in German words
     // The filled-in formula reduced step by step: each line computes the innermost
     // operations of the line before; the last line is the value alone.
     std::vector<std::string> stagesHtml() const;
@@ -112,6 +115,7 @@ double atan(double x);
 double tan(double x);
 double cot(double x); // 1 / tan(x)
 double floor(double x);
+double lg(double x); // logarithm to base 10
 double pow(double x, double y);
 Expr sqrt(const Expr& x);
 Expr ln(const Expr& x);
@@ -120,6 +124,7 @@ Expr atan(const Expr& x);
 Expr tan(const Expr& x);
 Expr cot(const Expr& x);
 Expr floor(const Expr& x);
+Expr lg(const Expr& x);
 Expr pow(const Expr& x, const Expr& y);
 
 // Number-type generic spellings of the Expr factories; with double they are the value.
@@ -169,11 +174,12 @@ Expr definedIf(bool defined, const Expr& x);
 
 } // namespace fx
 
-// An input read from a field, with the field's label as meaning and unit; the
-// symbol is read out as it is written ("L", "f").
-inline Expr fieldOperand(std::string_view symbol, int text, double value)
+// An input read from a field, with the field's label as meaning and unit, or with
+// its own meaning where the label is only the symbol ("B [m]"); the symbol is read
+// out as it is written ("L", "f").
+inline Expr fieldOperand(std::string_view symbol, int text, double value, std::string_view meaning = {})
 {
-    return Expr::operand({.html = symbol, .spoken = symbol, .text = text}, value);
+    return Expr::operand({.html = symbol, .spoken = symbol, .text = text, .meaning = meaning}, value);
 }
 
 // The register's pi as it enters every formula.
@@ -182,6 +188,10 @@ inline Expr registerPi(const Module1& reg)
 {
     return Expr::constant(kPiSymbol, reg.pi.value());
 }
+
+// A number as the program writes it, in rich text: the exponent form as a power of
+// ten ("8.854188 · 10<sup>−12</sup>").
+std::string numberHtml(double x);
 
 // The formula of one result field of a window.
 struct ResultFormula {
@@ -193,6 +203,9 @@ struct ResultFormula {
     std::vector<Expr> alsoNeeds{};    // inputs outside the formula without which "Rechnen" skips it
     std::string accuracy{};           // the exact reference at the window's numbers, and the deviation
     std::string warning{};            // the numbers lie where the approximation was not checked
+    // The form that textbooks print, where the program groups the same formula otherwise
+    // (f = 1 / (2π √(L C)) for f = √(1 / (L · C)) / 2 / π); built from the same inputs.
+    std::optional<Expr> textbook{};
 };
 
 // A window's formulas, built from the field texts and the register as "Rechnen"

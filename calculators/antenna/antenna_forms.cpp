@@ -42,8 +42,10 @@ struct RadiatorInputs {
 };
 RadiatorInputs radiatorInputs(const Module1& reg)
 {
-    return {fieldOperand("f", 1, reg.freq.value()), fieldOperand("h", 2, reg.antlaenge.value()),
-            fieldOperand("B", 3, reg.bmass.value()), fieldOperand("d", 4, reg.strahldm.value())};
+    return {fieldOperand("f", 1, reg.freq.value()),
+            fieldOperand("h", 2, reg.antlaenge.value(), "Länge des Strahlers vom Fußpunkt bis zur Spitze"),
+            fieldOperand("B", 3, reg.bmass.value(), "Höhe der Spule über dem Fußpunkt, bis zu ihrem unteren Ende"),
+            fieldOperand("d", 4, reg.strahldm.value(), "Durchmesser des Strahlers")};
 }
 
 } // namespace
@@ -99,9 +101,11 @@ std::vector<ResultFormula> explainForm9(const Fields&, const Module1& reg)
 {
     const auto [f, h, b, d] = radiatorInputs(reg);
     const Expr coil = loadingCoilMicroHenry(f, h, b, d, registerPi(reg));
-    return {{.text = 5, .symbol = {"λ / 4", "Lambda Viertel"}, .formula = quarterWaveShownM(f)},
+    return {{.text = 5,
+             .symbol = {.html = "λ / 4", .spoken = "Lambda Viertel", .meaning = "Viertel der Wellenlänge"},
+             .formula = quarterWaveShownM(f)},
             {.text = 6,
-             .symbol = {"L", "L"},
+             .symbol = {.html = "L", .spoken = "L", .meaning = "Induktivität der Verlängerungsspule"},
              .formula = coil,
              .decimals = 3,
              .approximation = loadingCoilApproximation(),
@@ -111,10 +115,12 @@ std::vector<ResultFormula> explainForm9(const Fields&, const Module1& reg)
 std::vector<ResultFormula> explainForm10(const Fields&, const Module1& reg)
 {
     const auto [f, h, b, d] = radiatorInputs(reg);
-    const Expr l = fieldOperand("L", 5, reg.induk.value());
+    const Expr l = fieldOperand("L", 5, reg.induk.value(), "Induktivität der Verlängerungsspule");
     const Expr lengthening = electricalLengtheningM(f, h, b, d, l, registerPi(reg));
     return {{.text = 6,
-             .symbol = {"Δh", "Delta h"},
+             .symbol = {.html = "Δh",
+                        .spoken = "Delta h",
+                        .meaning = "elektrische Verlängerung des Strahlers durch die Spule"},
              .formula = lengthening,
              .decimals = 2,
              .approximation = lengtheningApproximation(),

@@ -107,10 +107,16 @@ const std::string& coaxApproximation()
 
 std::vector<ResultFormula> explainForm12(const Fields& f, const Module1&)
 {
-    const Expr outer = Expr::operand({.html = "D", .spoken = "D", .text = 1}, parseField(f[1]));
-    const Expr inner = Expr::operand({.html = "d", .spoken = "d", .text = 2}, parseField(f[2]));
+    // D is the bore of the screen, the dielectric's diameter, not the jacket's.
+    const Expr outer = Expr::operand({.html = "D",
+                                      .spoken = "D",
+                                      .text = 1,
+                                      .meaning = "Innendurchmesser des Schirms (Durchmesser des Dielektrikums)"},
+                                     parseField(f[1]));
+    const Expr inner = Expr::operand({.html = "d", .spoken = "d", .text = 2, .meaning = "Durchmesser des Innenleiters"},
+                                     parseField(f[2]));
     ResultFormula r{.text = 3,
-                    .symbol = {.html = "Z", .spoken = "Z"},
+                    .symbol = {.html = "Z", .spoken = "Z", .meaning = "Wellenwiderstand der Leitung"},
                     .formula = coaxImpedance(outer, inner),
                     .decimals = 1,
                     .approximation = coaxApproximation()};
@@ -121,13 +127,17 @@ std::vector<ResultFormula> explainForm12(const Fields& f, const Module1&)
     return {r};
 }
 
-constexpr Symbol kDcResistance{.html = "R<sub>0</sub>", .spoken = "R 0", .text = 3};
-constexpr Symbol kSkinResistance{.html = "R<sub>s</sub>", .spoken = "R s", .text = 4};
+constexpr Symbol kDcResistance{
+    .html = "R<sub>0</sub>", .spoken = "R 0", .text = 3, .meaning = "Gleichstromwiderstand je Meter Draht"};
+constexpr Symbol kSkinResistance{
+    .html = "R<sub>s</sub>", .spoken = "R s", .text = 4, .meaning = "Widerstand je Meter Draht mit Skin-Effekt"};
+constexpr std::string_view kWireDiameter = "Durchmesser des Drahts";
 
 std::vector<ResultFormula> explainForm13(const Fields& f, const Module1& reg)
 {
     const Expr frequency = Expr::operand({.html = "f", .spoken = "f", .text = 1}, parseField(f[1]));
-    const Expr diameter = Expr::operand({.html = "d", .spoken = "d", .text = 2}, parseField(f[2]));
+    const Expr diameter =
+        Expr::operand({.html = "d", .spoken = "d", .text = 2, .meaning = kWireDiameter}, parseField(f[2]));
     const Expr pi = registerPi(reg);
     const Expr dc = copperResistancePerMetre(diameter, pi);
     const Expr factor =
@@ -153,15 +163,16 @@ std::vector<ResultFormula> explainForm13(const Fields& f, const Module1& reg)
     return {{.text = 3, .symbol = kDcResistance, .formula = dc, .decimals = 3},
             rs,
             {.text = 5,
-             .symbol = {.html = "F", .spoken = "F"},
+             .symbol = {.html = "F", .spoken = "F", .meaning = "Verhältnis R<sub>s</sub> / R<sub>0</sub>"},
              .formula = resistanceRatio(Expr::named(kSkinResistance, skin), Expr::named(kDcResistance, dc))}};
 }
 
 std::vector<ResultFormula> explainForm21(const Fields& f, const Module1& reg)
 {
     const Expr density = Expr::operand({.html = "J", .spoken = "J", .text = 1}, parseField(f[1]));
-    const Expr diameter = Expr::operand({.html = "d", .spoken = "d", .text = 2}, parseField(f[2]));
-    const Symbol area{.html = "A", .spoken = "A", .text = 3};
+    const Expr diameter =
+        Expr::operand({.html = "d", .spoken = "d", .text = 2, .meaning = kWireDiameter}, parseField(f[2]));
+    const Symbol area{.html = "A", .spoken = "A", .text = 3, .meaning = "Querschnitt des Drahts"};
     const Expr cross = wireCrossSection(diameter, registerPi(reg));
     return {{.text = 3, .symbol = area, .formula = cross, .decimals = 2},
             {.text = 4,
@@ -170,11 +181,13 @@ std::vector<ResultFormula> explainForm21(const Fields& f, const Module1& reg)
              .decimals = 2}};
 }
 
-constexpr std::array<Symbol, 5> kResistors{{{.html = "R<sub>1</sub>", .spoken = "R 1", .text = 1},
-                                            {.html = "R<sub>2</sub>", .spoken = "R 2", .text = 2},
-                                            {.html = "R<sub>3</sub>", .spoken = "R 3", .text = 3},
-                                            {.html = "R<sub>4</sub>", .spoken = "R 4", .text = 4},
-                                            {.html = "R<sub>5</sub>", .spoken = "R 5", .text = 5}}};
+// The fields take ohms or kilohms, all alike; the result is in the same unit.
+constexpr std::array<Symbol, 5> kResistors{
+    {{.html = "R<sub>1</sub>", .spoken = "R 1", .text = 1, .meaning = "Widerstand 1"},
+     {.html = "R<sub>2</sub>", .spoken = "R 2", .text = 2, .meaning = "Widerstand 2"},
+     {.html = "R<sub>3</sub>", .spoken = "R 3", .text = 3, .meaning = "Widerstand 3"},
+     {.html = "R<sub>4</sub>", .spoken = "R 4", .text = 4, .meaning = "Widerstand 4"},
+     {.html = "R<sub>5</sub>", .spoken = "R 5", .text = 5, .meaning = "Widerstand 5"}}};
 
 std::vector<ResultFormula> explainForm22(const Fields& f, const Module1&)
 {
@@ -188,7 +201,7 @@ std::vector<ResultFormula> explainForm22(const Fields& f, const Module1&)
         run.push_back(Expr::operand(kResistors[i], value));
     }
     return {{.text = 6,
-             .symbol = {.html = "R<sub>p</sub>", .spoken = "R p"},
+             .symbol = {.html = "R<sub>p</sub>", .spoken = "R p", .meaning = "Widerstand der Parallelschaltung"},
              .formula = parallelResistance(std::span<const Expr>(run)),
              .decimals = 3}};
 }
@@ -202,12 +215,21 @@ constexpr std::string_view kSineOnly =
 std::vector<ResultFormula> explainForm25(const Fields& f, const Module1&)
 {
     const Expr load = Expr::operand({.html = "R", .spoken = "R", .text = 1}, parseField(f[1]));
-    const Expr peakToPeak = Expr::operand({.html = "U<sub>ss</sub>", .spoken = "U s s", .text = 2}, parseField(f[2]));
-    const Symbol effective{.html = "U<sub>eff</sub>", .spoken = "U eff", .text = 4};
+    const Expr peakToPeak = Expr::operand({.html = "U<sub>ss</sub>",
+                                           .spoken = "U s s",
+                                           .text = 2,
+                                           .meaning = "Spannung von Spitze zu Spitze",
+                                           .unit = "V"},
+                                          parseField(f[2]));
+    const Symbol effective{.html = "U<sub>eff</sub>",
+                           .spoken = "U eff",
+                           .text = 4,
+                           .meaning = "Effektivwert der Spannung, bei Sinusform",
+                           .unit = "V"};
     const Expr veff = effectiveVoltage(peakToPeak);
     return {{.text = 4, .symbol = effective, .formula = veff, .decimals = 2, .approximation = kSineOnly},
             {.text = 3,
-             .symbol = {.html = "P", .spoken = "P"},
+             .symbol = {.html = "P", .spoken = "P", .meaning = "Leistung im Lastwiderstand"},
              .formula = loadPower(Expr::named(effective, veff), load),
              .decimals = 2,
              .approximation = "Mit U<sub>eff</sub> wie oben, also nur für eine Sinusspannung, an einem rein ohmschen "

@@ -62,7 +62,8 @@ struct CrossoverOperands {
 
 CrossoverOperands crossoverOperands(const Fields& f, const Module1& reg)
 {
-    return {Expr::operand({.html = "R", .spoken = "R", .text = 1}, parseField(f[1])),
+    return {Expr::operand({.html = "R", .spoken = "R", .text = 1, .meaning = "Nennimpedanz des Lautsprechers"},
+                          parseField(f[1])),
             Expr::operand({.html = "f", .spoken = "f", .text = 2}, parseField(f[2])), registerPi(reg)};
 }
 
@@ -83,9 +84,13 @@ const std::string& crossoverApproximation()
     return text;
 }
 
-ResultFormula component(int text, std::string_view html, std::string_view spoken, const Expr& formula)
+ResultFormula component(int text, std::string_view html, std::string_view spoken, std::string_view meaning,
+                        const Expr& formula)
 {
-    return {.text = text, .symbol = {.html = html, .spoken = spoken}, .formula = formula, .decimals = 2};
+    return {.text = text,
+            .symbol = {.html = html, .spoken = spoken, .meaning = meaning},
+            .formula = formula,
+            .decimals = 2};
 }
 
 // Both branches built from the window's full-precision parts, at f into R; with the
@@ -104,7 +109,9 @@ std::vector<ResultFormula> explainForm23(const Fields& f, const Module1& reg)
 {
     const auto [r, frequency, pi] = crossoverOperands(f, reg);
     const SecondOrder<Expr> values = secondOrderCrossover(r, frequency, pi);
-    std::vector<ResultFormula> out{component(3, "L", "L", values.l), component(4, "C", "C", values.c)};
+    std::vector<ResultFormula> out{
+        component(3, "L", "L", "Induktivität der Spule, in Hoch- und Tiefpass gleich", values.l),
+        component(4, "C", "C", "Kapazität des Kondensators, in Hoch- und Tiefpass gleich", values.c)};
     const double ohms = r.value(), hertz = frequency.value(), l = values.l.value(), c = values.c.value();
     compareWithButterworth(out.front(), ohms, hertz, secondOrderLowPassDb(ohms, l, c, hertz),
                            secondOrderHighPassDb(ohms, l, c, hertz));
@@ -115,12 +122,13 @@ std::vector<ResultFormula> explainForm24(const Fields& f, const Module1& reg)
 {
     const auto [r, frequency, pi] = crossoverOperands(f, reg);
     const ThirdOrder<Expr> values = thirdOrderCrossover(r, frequency, pi);
-    std::vector<ResultFormula> out{component(6, "C<sub>1</sub>", "C 1", values.c1),
-                                   component(7, "C<sub>2</sub>", "C 2", values.c2),
-                                   component(8, "L", "L", values.l),
-                                   component(3, "L<sub>1</sub>", "L 1", values.l1),
-                                   component(4, "L<sub>2</sub>", "L 2", values.l2),
-                                   component(5, "C", "C", values.c)};
+    std::vector<ResultFormula> out{
+        component(6, "C<sub>1</sub>", "C 1", "Hochpass: Längskondensator auf der Seite des Eingangs", values.c1),
+        component(7, "C<sub>2</sub>", "C 2", "Hochpass: Längskondensator auf der Seite des Lautsprechers", values.c2),
+        component(8, "L", "L", "Hochpass: Querspule", values.l),
+        component(3, "L<sub>1</sub>", "L 1", "Tiefpass: Längsspule auf der Seite des Eingangs", values.l1),
+        component(4, "L<sub>2</sub>", "L 2", "Tiefpass: Längsspule auf der Seite des Lautsprechers", values.l2),
+        component(5, "C", "C", "Tiefpass: Querkondensator", values.c)};
     const double ohms = r.value(), hertz = frequency.value();
     compareWithButterworth(out.front(), ohms, hertz,
                            thirdOrderLowPassDb(ohms, values.l1.value(), values.c.value(), values.l2.value(), hertz),

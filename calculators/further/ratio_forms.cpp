@@ -67,10 +67,12 @@ void compareWithKirchhoff(ResultFormula& r, double area, double distance)
 
 std::vector<ResultFormula> explainForm8(const Fields& f, const Module1&)
 {
-    const Expr area = Expr::operand({.html = "A", .spoken = "A", .text = 1}, parseField(f[1]));
-    const Expr distance = Expr::operand({.html = "d", .spoken = "d", .text = 2}, parseField(f[2]));
+    const Expr area =
+        Expr::operand({.html = "A", .spoken = "A", .text = 1, .meaning = "Fläche einer Platte"}, parseField(f[1]));
+    const Expr distance =
+        Expr::operand({.html = "d", .spoken = "d", .text = 2, .meaning = "Abstand der Platten"}, parseField(f[2]));
     ResultFormula r{.text = 3,
-                    .symbol = {.html = "C", .spoken = "C"},
+                    .symbol = {.html = "C", .spoken = "C", .meaning = "Kapazität des Plattenkondensators"},
                     .formula = plateCapacitancePicoFarad(area, distance),
                     .decimals = 3,
                     .approximation = plateApproximation()};
@@ -108,21 +110,29 @@ bool computeForm15(Fields& f, Module1&)
 
 namespace {
 
-// The gain in decibels of the ratio in Text1.
-std::vector<ResultFormula> explainGain(const Fields& f, Expr (*gain)(const Expr&))
+// The gain in decibels of the ratio in Text1; textbooks write it decibelsPerDecade · lg r.
+std::vector<ResultFormula> explainGain(const Fields& f, Expr (*gain)(const Expr&), double decibelsPerDecade,
+                                       std::string_view ratioMeaning, std::string_view gainMeaning)
 {
-    const Expr ratio = Expr::operand({.html = "r", .spoken = "r", .text = 1}, parseField(f[1]));
-    return {{.text = 2, .symbol = {.html = "g", .spoken = "g"}, .formula = gain(ratio), .decimals = 1}};
+    const Expr ratio =
+        Expr::operand({.html = "r", .spoken = "r", .text = 1, .meaning = ratioMeaning}, parseField(f[1]));
+    return {{.text = 2,
+             .symbol = {.html = "g", .spoken = "g", .meaning = gainMeaning},
+             .formula = gain(ratio),
+             .decimals = 1,
+             .textbook = decibelsPerDecade * fx::lg(ratio)}};
 }
 
 std::vector<ResultFormula> explainForm14(const Fields& f, const Module1&)
 {
-    return explainGain(f, voltageGainDb<Expr>);
+    return explainGain(f, voltageGainDb<Expr>, 20, "Spannungsverhältnis U<sub>1</sub> / U<sub>2</sub>",
+                       "Spannungsverstärkung");
 }
 
 std::vector<ResultFormula> explainForm15(const Fields& f, const Module1&)
 {
-    return explainGain(f, powerGainDb<Expr>);
+    return explainGain(f, powerGainDb<Expr>, 10, "Leistungsverhältnis P<sub>1</sub> / P<sub>2</sub>",
+                       "Leistungsverstärkung");
 }
 
 } // namespace

@@ -10,7 +10,9 @@ namespace further {
 // The decibel formulas have always used ln 10 cut to nine digits.
 inline constexpr double kLn10 = 2.30258509;
 inline constexpr core::Symbol kLn10Symbol{
-    .html = "ln 10", .spoken = "l n 10", .meaning = "ln 10, gekürzt auf 9 Stellen (genau 2.302585093…)"};
+    .html = "ln 10",
+    .spoken = "l n 10",
+    .meaning = "natürlicher Logarithmus von 10, gekürzt auf 9 Stellen (genau 2.302585093…)"};
 
 template <class T> T ln10()
 {

@@ -11,7 +11,8 @@ namespace further {
 
 inline constexpr core::Symbol kAmplitudeRatio{
     .html = "a", .spoken = "a", .meaning = "Spannungsverhältnis U<sub>2</sub> / U<sub>1</sub> bei dieser Dämpfung"};
-inline constexpr core::Symbol kTwoPiRC{.html = "w", .spoken = "w", .meaning = "2 π R C", .unit = "s"};
+inline constexpr core::Symbol kTwoPiRC{
+    .html = "w", .spoken = "w", .meaning = "2π mal die Zeitkonstante R C", .unit = "s"};
 
 // U2 / U1 = 10^(-D/20), with the cut kLn10 of the decibel formulas.
 template <class T> T amplitudeRatio(const T& attenuationDb)

@@ -48,12 +48,13 @@ std::vector<ResultFormula> explainRcFilter(const Fields& f, const Module1& reg, 
 {
     const Expr ohms = Expr::operand({.html = "R", .spoken = "R", .text = 1}, parseField(f[1]));
     const Expr capacitance = Expr::operand({.html = "C", .spoken = "C", .text = 2}, reg.kapaz.value());
-    const Expr attenuation = Expr::operand({.html = "D", .spoken = "D", .text = 3}, parseField(f[3]));
+    const Expr attenuation =
+        Expr::operand({.html = "D", .spoken = "D", .text = 3, .meaning = "Dämpfung des Glieds"}, parseField(f[3]));
     const Expr ratio = Expr::named(kAmplitudeRatio, amplitudeRatio(attenuation));
     static const std::string lowPassText = rcApproximation(kRcLowPassBand);
     static const std::string highPassText = rcApproximation(kRcHighPassBand);
     ResultFormula r{.text = 4,
-                    .symbol = {.html = "f", .spoken = "f"},
+                    .symbol = {.html = "f", .spoken = "f", .meaning = "Frequenz, bei der das Glied um D dämpft"},
                     .formula = frequency(ohms, capacitance, ratio, registerPi(reg)),
                     .decimals = 6,
                     .approximation = lowPass ? lowPassText : highPassText};

@@ -38,21 +38,29 @@ bool computeForm16(Fields& f, Module1& reg)
 
 namespace {
 
+// A secondary's voltage or current, read from its field.
+constexpr Symbol secondaryInput(std::string_view html, std::string_view spoken, int text, std::string_view meaning)
+{
+    return {.html = html, .spoken = spoken, .text = text, .meaning = meaning, .needed = Symbol::Needed::No};
+}
+
 // A secondary left empty is 0: it adds nothing and shows 0 turns and 0 mm.
 constexpr std::array<Symbol, 3> kSecondaryVolts{
-    {{.html = "U<sub>1</sub>", .spoken = "U 1", .text = 2, .needed = Symbol::Needed::No},
-     {.html = "U<sub>2</sub>", .spoken = "U 2", .text = 4, .needed = Symbol::Needed::No},
-     {.html = "U<sub>3</sub>", .spoken = "U 3", .text = 6, .needed = Symbol::Needed::No}}};
+    {secondaryInput("U<sub>1</sub>", "U 1", 2, "Spannung der Sekundärwicklung 1"),
+     secondaryInput("U<sub>2</sub>", "U 2", 4, "Spannung der Sekundärwicklung 2"),
+     secondaryInput("U<sub>3</sub>", "U 3", 6, "Spannung der Sekundärwicklung 3")}};
 constexpr std::array<Symbol, 3> kSecondaryAmperes{
-    {{.html = "I<sub>1</sub>", .spoken = "I 1", .text = 3, .needed = Symbol::Needed::No},
-     {.html = "I<sub>2</sub>", .spoken = "I 2", .text = 5, .needed = Symbol::Needed::No},
-     {.html = "I<sub>3</sub>", .spoken = "I 3", .text = 7, .needed = Symbol::Needed::No}}};
-constexpr std::array<Symbol, 3> kSecondaryTurns{{{.html = "N<sub>1</sub>", .spoken = "N 1"},
-                                                 {.html = "N<sub>2</sub>", .spoken = "N 2"},
-                                                 {.html = "N<sub>3</sub>", .spoken = "N 3"}}};
-constexpr std::array<Symbol, 3> kSecondaryWires{{{.html = "d<sub>1</sub>", .spoken = "d 1"},
-                                                 {.html = "d<sub>2</sub>", .spoken = "d 2"},
-                                                 {.html = "d<sub>3</sub>", .spoken = "d 3"}}};
+    {secondaryInput("I<sub>1</sub>", "I 1", 3, "Strom der Sekundärwicklung 1"),
+     secondaryInput("I<sub>2</sub>", "I 2", 5, "Strom der Sekundärwicklung 2"),
+     secondaryInput("I<sub>3</sub>", "I 3", 7, "Strom der Sekundärwicklung 3")}};
+constexpr std::array<Symbol, 3> kSecondaryTurns{
+    {{.html = "N<sub>1</sub>", .spoken = "N 1", .meaning = "Windungszahl der Sekundärwicklung 1"},
+     {.html = "N<sub>2</sub>", .spoken = "N 2", .meaning = "Windungszahl der Sekundärwicklung 2"},
+     {.html = "N<sub>3</sub>", .spoken = "N 3", .meaning = "Windungszahl der Sekundärwicklung 3"}}};
+constexpr std::array<Symbol, 3> kSecondaryWires{
+    {{.html = "d<sub>1</sub>", .spoken = "d 1", .meaning = "Drahtdurchmesser der Sekundärwicklung 1"},
+     {.html = "d<sub>2</sub>", .spoken = "d 2", .meaning = "Drahtdurchmesser der Sekundärwicklung 2"},
+     {.html = "d<sub>3</sub>", .spoken = "d 3", .meaning = "Drahtdurchmesser der Sekundärwicklung 3"}}};
 
 // The windings are computed only once the measured core is entered, the wires too.
 ResultFormula winding(int text, const Symbol& symbol, const Expr& formula, std::string_view rule, const Expr& measured)
@@ -67,21 +75,27 @@ std::vector<ResultFormula> explainForm16(const Fields& f, const Module1& reg)
     for (std::size_t k = 0; k < secondaries.size(); ++k)
         secondaries[k] = {Expr::operand(kSecondaryVolts[k], parseField(f[kSecondaryVolts[k].text])),
                           Expr::operand(kSecondaryAmperes[k], parseField(f[kSecondaryAmperes[k].text]))};
-    const Symbol powerSymbol{.html = "P", .spoken = "P", .text = 8};
+    const Symbol powerSymbol{.html = "P", .spoken = "P", .text = 8, .meaning = "Leistung, die der Trafo aufnimmt"};
     const Expr power = transformerPowerWatts(secondaries);
-    const Expr measured = Expr::operand(
-        {.html = "A<sub>M</sub>", .spoken = "A M", .text = 18, .needed = Symbol::Needed::ByResult}, parseField(f[18]));
+    const Expr measured = Expr::operand({.html = "A<sub>M</sub>",
+                                         .spoken = "A M",
+                                         .text = 18,
+                                         .meaning = "gemessener Eisenquerschnitt des Kerns",
+                                         .needed = Symbol::Needed::ByResult},
+                                        parseField(f[18]));
     const Windings<Expr> w =
         transformerWindings(mains, secondaries, Expr::named(powerSymbol, power), measured, registerPi(reg));
 
     std::vector<ResultFormula> out{
         {.text = 8, .symbol = powerSymbol, .formula = power, .decimals = 1, .approximation = kEfficiencyRule},
         {.text = 9,
-         .symbol = {.html = "A", .spoken = "A"},
+         .symbol = {.html = "A", .spoken = "A", .meaning = "empfohlener Eisenquerschnitt"},
          .formula = recommendedCoreSquareCm(Expr::named(powerSymbol, power)),
          .approximation = kCoreRule},
-        winding(10, {.html = "N<sub>P</sub>", .spoken = "N P"}, w.primary.turns, kTurnsRule, measured),
-        winding(11, {.html = "d<sub>P</sub>", .spoken = "d P"}, w.primary.wireMm, kWireRule, measured)};
+        winding(10, {.html = "N<sub>P</sub>", .spoken = "N P", .meaning = "Windungszahl der Primärwicklung"},
+                w.primary.turns, kTurnsRule, measured),
+        winding(11, {.html = "d<sub>P</sub>", .spoken = "d P", .meaning = "Drahtdurchmesser der Primärwicklung"},
+                w.primary.wireMm, kWireRule, measured)};
     for (std::size_t k = 0; k < secondaries.size(); ++k) {
         const int turnsText = 12 + 2 * int(k);
         out.push_back(winding(turnsText, kSecondaryTurns[k], w.secondaries[k].turns, kSecondaryTurnsRule, measured));

@@ -50,10 +50,14 @@ void compareWithCurrentSheet(ResultFormula& r, double d, double l, double window
 
 } // namespace
 
+constexpr std::string_view kCoilDiameter = "Durchmesser der Spule";
+constexpr std::string_view kCoilLength = "Länge der Wicklung";
+
 std::vector<ResultFormula> explainForm2(const Fields&, const Module1& reg)
 {
     const double dv = reg.durchm.value(), lv = reg.spullaenge.value(), nv = reg.windg.value();
-    const Expr d = fieldOperand("D", 1, dv), l = fieldOperand("l", 2, lv), n = fieldOperand("N", 3, nv);
+    const Expr d = fieldOperand("D", 1, dv, kCoilDiameter), l = fieldOperand("l", 2, lv, kCoilLength),
+               n = fieldOperand("N", 3, nv);
     ResultFormula r{.text = 4,
                     .symbol = {"L", "L"},
                     .formula = coilInductanceMicroHenry(d, l, n),
@@ -69,7 +73,8 @@ std::vector<ResultFormula> explainForm2(const Fields&, const Module1& reg)
 
 std::vector<ResultFormula> explainForm5(const Fields&, const Module1& reg)
 {
-    const Expr d = fieldOperand("D", 1, reg.durchm.value()), l = fieldOperand("l", 2, reg.spullaenge.value()),
+    const Expr d = fieldOperand("D", 1, reg.durchm.value(), kCoilDiameter),
+               l = fieldOperand("l", 2, reg.spullaenge.value(), kCoilLength),
                inductance = fieldOperand("L", 3, reg.induk.value());
     const Symbol turns{.html = "N", .spoken = "N", .text = 4};
     const Expr n = Expr::named(turns, coilTurns(d, l, inductance));
@@ -82,7 +87,12 @@ std::vector<ResultFormula> explainForm5(const Fields&, const Module1& reg)
                      exact = std::sqrt(lh / currentSheetInductanceMicroHenry(dv, lv, 1));
         compareWithCurrentSheet(r, dv, lv, window, exact, "braucht", " Windungen");
     }
-    return {r, {.text = 5, .symbol = {"d<sub>Draht</sub>", "d Draht"}, .formula = closeWoundWireMm(l, n)}};
+    return {r,
+            {.text = 5,
+             .symbol = {.html = "d<sub>Draht</sub>",
+                        .spoken = "d Draht",
+                        .meaning = "Drahtdurchmesser, Windung an Windung gewickelt"},
+             .formula = closeWoundWireMm(l, n)}};
 }
 
 namespace {

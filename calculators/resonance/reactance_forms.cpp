@@ -28,7 +28,8 @@ std::vector<ResultFormula> explainForm3(const Fields&, const Module1& reg)
 {
     const Expr l = fieldOperand("L", 1, reg.induk.value()), f = fieldOperand("f", 2, reg.freq.value());
     return {{.text = 3,
-             .symbol = {"X<sub>L</sub>", "X L"},
+             // The label says "Impedanz"; the coil's is a reactance, without resistance.
+             .symbol = {.html = "X<sub>L</sub>", .spoken = "X L", .meaning = "induktiver Blindwiderstand der Spule"},
              .formula = inductiveReactanceOhm(l, f, registerPi(reg)),
              .decimals = 1}};
 }
@@ -37,7 +38,9 @@ std::vector<ResultFormula> explainForm4(const Fields&, const Module1& reg)
 {
     const Expr c = fieldOperand("C", 1, reg.kapaz.value()), f = fieldOperand("f", 2, reg.freq.value());
     return {{.text = 3,
-             .symbol = {"X<sub>C</sub>", "X C"},
+             .symbol = {.html = "X<sub>C</sub>",
+                        .spoken = "X C",
+                        .meaning = "kapazitiver Blindwiderstand des Kondensators"},
              .formula = capacitiveReactanceOhm(c, f, registerPi(reg)),
              .decimals = 1}};
 }

@@ -34,6 +34,12 @@ Expr frequencyMHz(const Expr& l, const Expr& c, const Expr& pi)
     return frequency(l, c, pi);
 }
 
+Expr textbookFrequencyMHz(const Expr& l, const Expr& c, const Expr& pi)
+{
+    return 1 / (2 * pi * core::fx::sqrt((l * c) * unit<Expr>(1e-15, "µH · nF → H · F"))) /
+           unit<Expr>(1000000, "Hz → MHz");
+}
+
 double inductanceMicroHenry(double c, double f, double pi)
 {
     return inductance(c, f, pi);

@@ -17,21 +17,30 @@ bool computeForm1(Fields& f, Module1& reg)
     return true;
 }
 
+namespace {
+constexpr std::string_view kResonance = "Resonanzfrequenz";
+} // namespace
+
 std::vector<ResultFormula> explainForm1(const Fields&, const Module1& reg)
 {
     const Expr l = fieldOperand("L", 1, reg.induk.value()), c = fieldOperand("C", 2, reg.kapaz.value());
-    return {{.text = 3, .symbol = {"f", "f"}, .formula = frequencyMHz(l, c, registerPi(reg)), .decimals = 3}};
+    const Expr pi = registerPi(reg);
+    return {{.text = 3,
+             .symbol = {.html = "f", .spoken = "f", .meaning = kResonance},
+             .formula = frequencyMHz(l, c, pi),
+             .decimals = 3,
+             .textbook = textbookFrequencyMHz(l, c, pi)}};
 }
 
 std::vector<ResultFormula> explainForm7(const Fields&, const Module1& reg)
 {
-    const Expr c = fieldOperand("C", 1, reg.kapaz.value()), f = fieldOperand("f", 2, reg.freq.value());
+    const Expr c = fieldOperand("C", 1, reg.kapaz.value()), f = fieldOperand("f", 2, reg.freq.value(), kResonance);
     return {{.text = 3, .symbol = {"L", "L"}, .formula = inductanceMicroHenry(c, f, registerPi(reg)), .decimals = 4}};
 }
 
 std::vector<ResultFormula> explainForm6(const Fields&, const Module1& reg)
 {
-    const Expr l = fieldOperand("L", 1, reg.induk.value()), f = fieldOperand("f", 2, reg.freq.value());
+    const Expr l = fieldOperand("L", 1, reg.induk.value()), f = fieldOperand("f", 2, reg.freq.value(), kResonance);
     return {{.text = 3, .symbol = {"C", "C"}, .formula = capacitanceNanoFarad(l, f, registerPi(reg)), .decimals = 3}};
 }
 

@@ -6,13 +6,14 @@
 #include <QVBoxLayout>
 
 #include "core/explanation.h"
+#include "shell/explorers/formelview.h"
 #include "shell/explorers/necjob.h"
 #include "shell/toolkit/twips.h"
 
 namespace shell {
 
 FormelWindow::FormelWindow(const core::FormDescription& own, FormWindow& calculator, QWidget* parent)
-    : ChildForm(own, parent), calculator_(&calculator), view_(new QTextBrowser(this))
+    : ChildForm(own, parent), calculator_(&calculator), view_(new FormelView(this))
 {
     const QString title = explorerTitle(own.caption, calculator);
     setWindowTitle(title);

@@ -110,6 +110,36 @@ double lastLineValue(const std::string& line)
     return ok ? value : std::nan("");
 }
 
+// Every kind with a calculation, once per listed input row.
+void addExampleRows()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("inputs");
+    for (const calculators::WindowKind& kind : calculators::windowKinds()) {
+        if (!kind.form->compute) continue;
+        const auto listed = kInputs.find(kind.name());
+        const std::vector<QStringList> rows =
+            listed != kInputs.end() ? listed->second
+                                    : std::vector<QStringList>{QStringList(int(inputFields(*kind.form).size()), "2")};
+        for (const QStringList& inputs : rows)
+            QTest::addRow("%s %s", kind.name().data(), qPrintable(inputs.join(QLatin1Char(' '))))
+                << QString::fromUtf8(kind.name()) << inputs;
+    }
+}
+
+QString withoutTags(QString html)
+{
+    static const QRegularExpression tag(QStringLiteral("<[^>]*>"));
+    return html.remove(tag).remove(QChar(0x2060));
+}
+
+// A kind pressed with these inputs on a fresh register, as its Formel explains it.
+Explanation explainedPress(const QString& kind, const QStringList& inputs)
+{
+    const FormDescription& description = form(kind);
+    return explain(description, inputsOf(description, inputs), freshRegister(), true);
+}
+
 const ExplainedResult& resultOf(const Explanation& explanation, int text)
 {
     for (const ExplainedResult& r : explanation.results)
@@ -134,22 +164,17 @@ private slots:
     void sentencesStateTheMeasuredBands_data();
     void sentencesStateTheMeasuredBands();
     void rcFilterComputesWithTheRegistersCapacitance();
+    void proseOfEveryKind_data();
+    void proseOfEveryKind();
+    void legendLines_data();
+    void legendLines();
+    void textbookForms_data();
+    void textbookForms();
 };
 
 void TestFormulas::lastValueIsTheField_data()
 {
-    QTest::addColumn<QString>("kind");
-    QTest::addColumn<QStringList>("inputs");
-    for (const calculators::WindowKind& kind : calculators::windowKinds()) {
-        if (!kind.form->compute) continue;
-        const auto listed = kInputs.find(kind.name());
-        const std::vector<QStringList> rows =
-            listed != kInputs.end() ? listed->second
-                                    : std::vector<QStringList>{QStringList(int(inputFields(*kind.form).size()), "2")};
-        for (const QStringList& inputs : rows)
-            QTest::addRow("%s %s", kind.name().data(), qPrintable(inputs.join(QLatin1Char(' '))))
-                << QString::fromUtf8(kind.name()) << inputs;
-    }
+    addExampleRows();
 }
 
 void TestFormulas::lastValueIsTheField()
@@ -203,10 +228,10 @@ void TestFormulas::refusedInputsAreNamed_data()
     QTest::newRow("skin, frequency 0") << "Form13" << QStringList{"0", "1"} << one.arg("Frequenz [MHz]");
     QTest::newRow("wire, diameter empty") << "Form21" << QStringList{"3", ""} << one.arg("Durchmesser [mm]");
     QTest::newRow("parallel, R2 no number")
-        << "Form22" << QStringList{"1", "abc", "3", "", ""} << one.arg("R2 [ (k)Ohm ]");
+        << "Form22" << QStringList{"1", "abc", "3", "", ""} << one.arg("R2 [(k)Ohm]");
     QTest::newRow("power, both empty")
         << "Form25" << QStringList{"", ""}
-        << "Keine Rechnung: Lastwiderstand [Ohm] und Spannung [ Vpp ] fehlen oder sind nicht größer als 0.";
+        << "Keine Rechnung: Lastwiderstand [Ohm] und Spannung [Vpp] fehlen oder sind nicht größer als 0.";
     QTest::newRow("decibels, ratio negative") << "Form14" << QStringList{"-2"} << one.arg("U1 / U2 - Verhältnis");
     QTest::newRow("transformer, mains empty")
         << "Form16" << QStringList{"", "12", "2", "", "", "", "", ""} << one.arg("Netzspannung [V]");
@@ -226,8 +251,7 @@ void TestFormulas::refusedInputsAreNamed()
     QFETCH(QString, kind);
     QFETCH(QStringList, inputs);
     QFETCH(QString, status);
-    const FormDescription& description = form(kind);
-    const Explanation explanation = explain(description, inputsOf(description, inputs), freshRegister(), true);
+    const Explanation explanation = explainedPress(kind, inputs);
     QCOMPARE(QString::fromStdString(explanation.status), status);
     for (const ExplainedResult& r : explanation.results) {
         QVERIFY(!r.formulaHtml.empty());
@@ -338,8 +362,7 @@ void TestFormulas::accuracyHere()
     QFETCH(int, result);
     QFETCH(QString, accuracy);
     QFETCH(QString, warning);
-    const FormDescription& description = form(kind);
-    const Explanation explanation = explain(description, inputsOf(description, inputs), freshRegister(), true);
+    const Explanation explanation = explainedPress(kind, inputs);
     const ExplainedResult& r = resultOf(explanation, result);
     QCOMPARE(QString::fromStdString(r.accuracy), accuracy);
     QCOMPARE(QString::fromStdString(r.warning), warning);
@@ -470,9 +493,9 @@ void TestFormulas::windingsWaitForTheMeasuredCore()
         const ExplainedResult& r = resultOf(explanation, text);
         QVERIFY2(r.calculation.empty() && r.shown.empty(), qPrintable(QString::number(text)));
         QCOMPARE(QString::fromStdString(r.status),
-                 QString("Nicht gerechnet: gemess. Eisenquerschnitt [qcm] fehlt oder ist nicht größer als 0."));
+                 QString("Nicht gerechnet: gemess. Eisenquerschnitt [cm²] fehlt oder ist nicht größer als 0."));
     }
-    QVERIFY(QString::fromStdString(toSpeech(explanation)).contains("Eisenquerschnitt [qcm] fehlt"));
+    QVERIFY(QString::fromStdString(toSpeech(explanation)).contains("Eisenquerschnitt [cm²] fehlt"));
 }
 
 // An empty capacitance field computes with what the register holds, and the formula
@@ -490,6 +513,156 @@ void TestFormulas::rcFilterComputesWithTheRegistersCapacitance()
         return QString::fromStdString(line).startsWith("<i>w</i> = 2 · 3.14159265 · 1000 · 10 · ");
     };
     QVERIFY(std::any_of(r.parts.begin(), r.parts.end(), holdsTheRegistersValue));
+}
+
+void TestFormulas::proseOfEveryKind_data()
+{
+    addExampleRows();
+}
+
+// What every kind's Formel says, in rich text and in words: the program's decimal
+// point, powers of ten set or read as powers, units as prose writes them, legends
+// that do not explain a symbol by itself, no line break after a point that starts a
+// number. The textbook forms compute what the program computes.
+void TestFormulas::proseOfEveryKind()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, inputs);
+    const FormDescription& description = form(kind);
+    const Fields fields = inputsOf(description, inputs);
+    const Explanation explanation = explain(description, fields, freshRegister(), true);
+    const QString html = QString::fromStdString(toHtml(explanation));
+    const QString speech = QString::fromStdString(toSpeech(explanation));
+    const QString text = withoutTags(html);
+    for (const QString& prose : {text, speech}) {
+        QVERIFY2(!prose.contains(QRegularExpression(QStringLiteral("\\d,\\d"))), qPrintable(prose));      // 0,4 D
+        QVERIFY2(!prose.contains(QRegularExpression(QStringLiteral("\\dE[-+]?\\d"))), qPrintable(prose)); // 8.85E-12
+        for (const char* typed : {"qcm", "qmm", "[db]", "[uH]", "[uF]", "[ "})
+            QVERIFY2(!prose.contains(QLatin1String(typed)), typed);
+    }
+    QVERIFY2(!speech.contains(QRegularExpression(QStringLiteral("hoch (minus )?0\\d"))), qPrintable(speech));
+    QVERIFY2(!html.contains(QRegularExpression(QStringLiteral("(^|[^0-9])\\.[0-9]"))), qPrintable(html));
+
+    for (const ExplainedResult& r : explanation.results)
+        for (const std::string& line : r.legend) {
+            const QString plain = withoutTags(QString::fromStdString(line));
+            const QString symbol = plain.section(QStringLiteral(" – "), 0, 0);
+            QString meaning = plain.section(QStringLiteral(" – "), 1);
+            meaning = meaning.section(QStringLiteral(" ["), 0, 0).section(u':', 0, 0).section(u',', 0, 0);
+            QVERIFY2(meaning.compare(symbol, Qt::CaseInsensitive) != 0, qPrintable(plain));
+        }
+
+    // The formulas as explain() builds them: from the inputs that "Rechnen" takes.
+    Fields taken = fields;
+    Module1 reg = freshRegister();
+    takeOrClear(taken, reg, description.slotInputs);
+    for (const ResultFormula& r : description.explain(taken, reg)) {
+        if (!r.textbook) continue;
+        const double program = r.formula.value(), textbook = r.textbook->value();
+        // the same up to rounding and the program's cut ln 10 (2.30258509, 4 · 10^-10 low)
+        QVERIFY2(std::abs(textbook - program) <= 1e-8 * std::abs(program),
+                 qPrintable(QStringLiteral("%1 against %2").arg(textbook, 0, 'g', 17).arg(program, 0, 'g', 17)));
+    }
+}
+
+// Legend lines that once explained a symbol by its own label, or by a wrong word.
+void TestFormulas::legendLines_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("gone");
+    const auto row = [](const char* name, const char* kind, QStringList inputs, const char* line, const char* gone) {
+        QTest::addRow("%s", name) << QString(kind) << inputs << QString::fromUtf8(line) << QString::fromUtf8(gone);
+    };
+    row("coil reactance", "Form3", {"10", "3.5"}, "X<sub>L</sub></i> – induktiver Blindwiderstand der Spule [Ohm]",
+        "– Impedanz");
+    row("capacitor reactance", "Form4", {"100", "3.5"},
+        "X<sub>C</sub></i> – kapazitiver Blindwiderstand des Kondensators [Ohm]", "– Impedanz");
+    row("coil height", "Form9", {"14.17", "1.2", "0.1", "5"},
+        "<i>B</i> – Höhe der Spule über dem Fußpunkt, bis zu ihrem unteren Ende [m], hier .\u20601", "B – B [m]");
+    row("speed of light", "Form10", {"14.17", "1.2", "0.1", "5", "11.249"},
+        "c – Lichtgeschwindigkeit, gerundet: 300 · 10<sup>6</sup> m/s", "[10<sup>6</sup> m/s]");
+    row("field constant", "Form8", {"100", "1"},
+        "ε<sub>0</sub> – elektrische Feldkonstante: 8.854188 · 10<sup>−12</sup> F/m", "E-12");
+    row("plate area", "Form8", {"100", "1"}, "<i>A</i> – Fläche einer Platte [cm²], hier 100", "qcm");
+    row("voltage gain", "Form14", {"10"}, "<i>g</i> – Spannungsverstärkung [dB]", "[db]");
+    row("power gain", "Form15", {"10"}, "<i>g</i> – Leistungsverstärkung [dB]", "[db]");
+    row("skin ratio", "Form13", {"14", "1"}, "<i>F</i> – Verhältnis R<sub>s</sub> / R<sub>0</sub>", "– Faktor");
+    row("wire cross-section", "Form21", {"3", "1"}, "<i>A</i> – Querschnitt des Drahts [mm²]", "qmm");
+    row("current density", "Form21", {"3", "1"}, "<i>J</i> – Stromdichte [A/mm²], hier 3", "A/qmm");
+    row("crossover coil", "Form23", {"8", "3000"},
+        "<i>L</i> – Induktivität der Spule, in Hoch- und Tiefpass gleich [mH]", "L – L [mH]");
+    row("measured core", "Form16", {"230", "12", "2", "", "", "", "", "9"},
+        "<i>A<sub>M</sub></i> – gemessener Eisenquerschnitt des Kerns [cm²], hier 9", "[qcm]");
+    row("peak to peak", "Form25", {"50", "100"}, "<i>U<sub>ss</sub></i> – Spannung von Spitze zu Spitze [V], hier 100",
+        "[Vpp]");
+    row("coax screen", "Form12", {"2.95", "0.9"},
+        "<i>D</i> – Innendurchmesser des Schirms (Durchmesser des Dielektrikums) [mm], hier 2.95", "Durchm. außen");
+}
+
+void TestFormulas::legendLines()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, line);
+    QFETCH(QString, gone);
+    const QString html = QString::fromStdString(toHtml(explainedPress(kind, inputs)));
+    QVERIFY2(html.contains(line), qPrintable(html));
+    QVERIFY2(!html.contains(gone), qPrintable(html));
+}
+
+// The form textbooks print first; where the program groups it otherwise, that grouping
+// after it, and the numbers in the program's grouping.
+void TestFormulas::textbookForms_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QStringList>("inputs");
+    QTest::addColumn<QString>("textbook");
+    QTest::addColumn<QString>("grouping");
+    QTest::addColumn<QString>("spoken");
+    QTest::addRow("resonance") << "Form1" << QStringList{"10", "100"}
+                               << "<i>f</i> = 1 / (2 · π · √(<i>L</i> · <i>C</i>))"
+                               << "<i>f</i> = √(1 / (<i>L</i> · <i>C</i>)) / 2 / π"
+                               << "f gleich 1 durch Klammer auf 2 mal pi mal Wurzel aus Klammer auf L mal C Klammer zu "
+                                  "Klammer zu, vom Programm gerechnet als f gleich Wurzel aus Klammer auf 1 durch "
+                                  "Klammer auf L mal C Klammer zu Klammer zu durch 2 durch pi";
+    QTest::addRow("inductance for resonance")
+        << "Form7" << QStringList{"47", "14.17"}
+        << "<i>L</i> = 1 / (4 · π<sup>2</sup> · <i>f</i><sup>2</sup> · <i>C</i>)"
+        << "<i>L</i> = 1 / (4 · (π · π) · (<i>f</i> · <i>f</i>) · <i>C</i>)"
+        << "L gleich 1 durch Klammer auf 4 mal pi hoch 2 mal f hoch 2 mal C Klammer zu";
+    QTest::addRow("capacitance for resonance")
+        << "Form6" << QStringList{"2.5", "14.17"}
+        << "<i>C</i> = 1 / (4 · π<sup>2</sup> · <i>f</i><sup>2</sup> · <i>L</i>)"
+        << "<i>C</i> = 1 / (4 · (π · π) · (<i>f</i> · <i>f</i>) · <i>L</i>)"
+        << "C gleich 1 durch Klammer auf 4 mal pi hoch 2 mal f hoch 2 mal L Klammer zu";
+    QTest::addRow("voltage gain") << "Form14" << QStringList{"10"} << "<i>g</i> = 20 · lg(<i>r</i>)"
+                                  << "<i>g</i> = 20 · ln(<i>r</i>) / ln 10"
+                                  << "g gleich 20 mal Zehnerlogarithmus von r, vom Programm gerechnet als g gleich 20 "
+                                     "mal ln von r durch l n 10";
+    QTest::addRow("coil reactance, already the textbook's")
+        << "Form3" << QStringList{"10", "3.5"} << "<i>X<sub>L</sub></i> = 2 · π · <i>f</i> · <i>L</i>"
+        << ""
+        << "X L gleich 2 mal pi mal f mal L";
+}
+
+void TestFormulas::textbookForms()
+{
+    QFETCH(QString, kind);
+    QFETCH(QStringList, inputs);
+    QFETCH(QString, grouping);
+    const Explanation explanation = explainedPress(kind, inputs);
+    const ExplainedResult& r = explanation.results.at(0);
+    QTEST(QString::fromStdString(r.formulaHtml), "textbook");
+    QCOMPARE(QString::fromStdString(r.groupingHtml), grouping);
+    QTEST(QString::fromStdString(r.formulaSpoken), "spoken");
+    const QString html = QString::fromStdString(toHtml(explanation));
+    QVERIFY(html.indexOf(QString::fromStdString(r.formulaHtml)) <
+            html.indexOf(QString::fromStdString(r.calculation.front())));
+    QCOMPARE(
+        html.contains(QStringLiteral("Das Programm rechnet dieselbe Formel in dieser Gruppierung:<br>") + grouping),
+        !grouping.isEmpty());
 }
 
 QTEST_APPLESS_MAIN(TestFormulas)

@@ -47,6 +47,15 @@ const PrintCase kPrintCases[] = {
      "<i>Z</i> · 2", "83.1776616671934 · 2", "Z mal 2"},
     {"exponent form as a power of ten", [] { return Expr::operand(kL, 2.5e-7) * 3; }, "<i>L</i> · 3",
      "2.5 · 10<sup>−7</sup> · 3", "L mal 3"},
+    // The textbook writes L², the calculation shows the product the program forms.
+    {"a symbol times itself is its square",
+     [] { return Expr::operand(kL, 3) * Expr::operand(kL, 3) / (Expr::constant(kPi, 2) * Expr::constant(kPi, 2)); },
+     "<i>L</i><sup>2</sup> / π<sup>2</sup>", "3 · 3 / (2 · 2)", "L hoch 2 durch pi hoch 2"},
+    {"different symbols stay a product", [] { return Expr::operand(kL, 3) * Expr::operand(kC, 3); },
+     "<i>L</i> · <i>C</i>", "3 · 3", "L mal C"},
+    {"a number in exponent form spoken with its whole exponent",
+     [] { return Expr(1.0004087e-6) * Expr::operand(kL, 2); }, "1.0004087 · 10<sup>−6</sup> · <i>L</i>",
+     "1.0004087 · 10<sup>−6</sup> · 2", "1 Komma 0004087 mal 10 hoch minus 6 mal L"},
 };
 
 // A window of one input and one cut result, with its formula.
@@ -101,8 +110,12 @@ private slots:
     void valueIsTheDoubleCalculation();
     void stagesReduceInnermostFirst();
     void partsAndQuantities();
+    void numbers_data();
+    void numbers();
     void labels_data();
     void labels();
+    void legendSaysWhatASymbolIs();
+    void textbookFormFirst();
     void explainsACalculation();
     void explainsWhatIsMissing_data();
     void explainsWhatIsMissing();
@@ -161,6 +174,38 @@ void TestFormula::partsAndQuantities()
     QCOMPARE(joined(e.unitConversions()), QStringLiteral("10<sup>−3</sup>: mm → m"));
 }
 
+// How a single number is set and read out: the program's point, a power of ten as
+// such, the exponent read as the whole number it is.
+void TestFormula::numbers_data()
+{
+    QTest::addColumn<double>("value");
+    QTest::addColumn<QString>("html");
+    QTest::addColumn<QString>("spoken");
+    QTest::addRow("field constant ε0") << 8.854188e-12 << "8.854188 · 10<sup>−12</sup>"
+                                       << "8 Komma 854188 mal 10 hoch minus 12";
+    QTest::addRow("a power of ten alone") << 1e-6 << "10<sup>−6</sup>"
+                                          << "10 hoch minus 6";
+    QTest::addRow("large") << 1e16 << "10<sup>16</sup>"
+                           << "10 hoch 16";
+    QTest::addRow("negative power") << -1e-6 << "−10<sup>−6</sup>"
+                                    << "minus 10 hoch minus 6";
+    QTest::addRow("below 1") << 0.5 << ".5"
+                             << "0 Komma 5";
+    QTest::addRow("negative below 1") << -0.25 << "−.25"
+                                      << "minus 0 Komma 25";
+    QTest::addRow("point inside") << 14.17 << "14.17"
+                                  << "14 Komma 17";
+    QTest::addRow("very small") << 5.5e-20 << "5.5 · 10<sup>−20</sup>"
+                                << "5 Komma 5 mal 10 hoch minus 20";
+}
+
+void TestFormula::numbers()
+{
+    QFETCH(double, value);
+    QTEST(QString::fromStdString(numberHtml(value)), "html");
+    QTEST(QString::fromStdString(Expr(value).spoken()), "spoken");
+}
+
 void TestFormula::labels_data()
 {
     QTest::addColumn<QString>("label");
@@ -178,6 +223,19 @@ void TestFormula::labels_data()
     QTest::addRow("no unit") << "Windungszahl :"
                              << "Windungszahl"
                              << "";
+    // The labels' typewriter units, as prose writes them.
+    QTest::addRow("square centimetres") << "gemess. Eisenquerschnitt [qcm]:"
+                                        << "gemess. Eisenquerschnitt"
+                                        << "cm²";
+    QTest::addRow("per square millimetre") << "Stromdichte [A/qmm] :"
+                                           << "Stromdichte"
+                                           << "A/mm²";
+    QTest::addRow("decibel") << "Verstärkung [db] :"
+                             << "Verstärkung"
+                             << "dB";
+    QTest::addRow("ohm or kiloohm") << "R1 [ (k)Ohm ] :"
+                                    << "R1"
+                                    << "(k)Ohm";
 }
 
 void TestFormula::labels()
@@ -197,10 +255,11 @@ void TestFormula::explainsACalculation()
     QVERIFY(e.status.empty());
     QCOMPARE(e.results.size(), std::size_t(1));
     const ExplainedResult& r = e.results[0];
-    QCOMPARE(QString::fromStdString(r.label), QStringLiteral("Fläche [qcm]"));
-    QCOMPARE(QString::fromStdString(r.formulaHtml), QStringLiteral("<i>A</i> = <i>d</i> · <i>d</i> · .785"));
-    QCOMPARE(QString::fromStdString(r.formulaSpoken), QStringLiteral("A gleich d mal d mal 0 Komma 785"));
-    QCOMPARE(joined(r.legend), QStringLiteral("<i>A</i> – Fläche [qcm]\n<i>d</i> – Durchmesser [cm], hier 3"));
+    QCOMPARE(QString::fromStdString(r.label), QStringLiteral("Fläche [cm²]"));
+    QCOMPARE(QString::fromStdString(r.formulaHtml), QStringLiteral("<i>A</i> = <i>d</i><sup>2</sup> · .785"));
+    QCOMPARE(QString::fromStdString(r.groupingHtml), QStringLiteral("<i>A</i> = <i>d</i> · <i>d</i> · .785"));
+    QCOMPARE(QString::fromStdString(r.formulaSpoken), QStringLiteral("A gleich d hoch 2 mal 0 Komma 785"));
+    QCOMPARE(joined(r.legend), QStringLiteral("<i>A</i> – Fläche [cm²]\n<i>d</i> – Durchmesser [cm], hier 3"));
     QCOMPARE(joined(r.calculation), QStringLiteral("<i>A</i> = 3 · 3 · .785\n= 9 · .785\n= 7.065"));
     QCOMPARE(QString::fromStdString(r.shown), QStringLiteral("7.06")); // cut, not rounded to 7.07
     QVERIFY(r.cutNote.find("2 Nachkommastellen") != std::string::npos);
@@ -212,10 +271,96 @@ void TestFormula::explainsACalculation()
     QCOMPARE(reg.durchm.empty(), true); // worked on copies
 
     const QString html = QString::fromStdString(toHtml(e));
-    QVERIFY(html.contains(QStringLiteral("Fläche [qcm]: 7.06")));
+    QVERIFY(html.contains(QStringLiteral("Fläche [cm²]: 7.06")));
     QVERIFY(!html.contains(QStringLiteral("color"))); // the theme's colours
+    // No line breaks after the point that starts a number: a word joiner holds it.
+    QVERIFY(html.contains(QStringLiteral("<i>A</i> = 3 · 3 · .\u2060785")));
     QCOMPARE(QString::fromStdString(toSpeech(e)),
-             QStringLiteral("Fläche [qcm]: A gleich d mal d mal 0 Komma 785. Ergebnis 7 Komma 06."));
+             QStringLiteral("Fläche in cm²: A gleich d hoch 2 mal 0 Komma 785. Ergebnis 7 Komma 06."));
+}
+
+// A legend line says what its symbol is: a label that is only the symbol ("B [m]")
+// or names the wrong thing ("Impedanz" for a reactance) gives way to the symbol's own
+// words; a constant shows its value with its unit, a power of ten set as such.
+void TestFormula::legendSaysWhatASymbolIs()
+{
+    const FormDescription form{
+        .name = "FormY",
+        .fields = {{.text = 1, .label = "B [m] :"},
+                   {.text = 2, .label = "Spannung [ Vpp ] :"},
+                   {.text = 3, .label = "Impedanz [Ohm] :", .role = Role::Result}},
+        .explain = [](const Fields&, const Module1&) -> std::vector<ResultFormula> {
+            const Expr b = fieldOperand("B", 1, 0.1, "Höhe der Spule");
+            const Expr u =
+                Expr::operand({.html = "U", .spoken = "U", .text = 2, .meaning = "Spannung", .unit = "V"}, 2);
+            const Expr c = Expr::constant(
+                {.html = "c", .spoken = "c", .meaning = "Lichtgeschwindigkeit", .unit = "10<sup>6</sup> m/s"}, 300);
+            const Expr e = Expr::constant({.html = "ε", .spoken = "epsilon", .meaning = "Feldkonstante", .unit = "F/m"},
+                                          8.854188e-12);
+            return {{.text = 3,
+                     .symbol = {.html = "X", .spoken = "X", .meaning = "Blindwiderstand"},
+                     .formula = b * u * c * e}};
+        },
+    };
+    const Explanation e = explain(form, Fields{}, freshRegister(), false);
+    QCOMPARE(joined(e.results.at(0).legend), QStringLiteral("<i>X</i> – Blindwiderstand [Ohm]\n"
+                                                            "<i>B</i> – Höhe der Spule [m]\n"
+                                                            "<i>U</i> – Spannung [V]\n"
+                                                            "c – Lichtgeschwindigkeit: 300 · 10<sup>6</sup> m/s\n"
+                                                            "ε – Feldkonstante: 8.854188 · 10<sup>−12</sup> F/m"));
+    // The heading names the field, as its label does, with the unit as prose writes it.
+    QCOMPARE(QString::fromStdString(e.results.at(0).label), QStringLiteral("Impedanz [Ohm]"));
+}
+
+// Where textbooks print a formula otherwise than the program groups it, the textbook's
+// form comes first, then the program's own grouping, said to be the same, then the
+// numbers in the program's grouping.
+void TestFormula::textbookFormFirst()
+{
+    const FormDescription form{
+        .name = "FormZ",
+        .fields = {{.text = 1, .label = "Induktivität [uH] :"},
+                   {.text = 2, .label = "Kapazität [nF] :"},
+                   {.text = 3, .label = "Frequenz [MHz] :", .role = Role::Result}},
+        .slotInputs = {{1, &Module1::induk, 3}, {2, &Module1::kapaz, 3}},
+        .compute =
+            [](Fields& f, Module1& reg) {
+                showTruncated(f[3], std::sqrt(1 / (reg.induk.value() * reg.kapaz.value())) / 2, 3);
+                return true;
+            },
+        .explain = [](const Fields&, const Module1& reg) -> std::vector<ResultFormula> {
+            const Expr l = fieldOperand("L", 1, reg.induk.value()), c = fieldOperand("C", 2, reg.kapaz.value());
+            return {{.text = 3,
+                     .symbol = {.html = "f", .spoken = "f"},
+                     .formula = fx::sqrt(1 / (l * c)) / 2,
+                     .decimals = 3,
+                     .textbook = 1 / (2 * fx::sqrt(l * c))}};
+        },
+    };
+    Fields fields;
+    fields[1] = "4";
+    fields[2] = "1";
+    const Explanation e = explain(form, fields, freshRegister(), true);
+    const ExplainedResult& r = e.results.at(0);
+    QCOMPARE(QString::fromStdString(r.formulaHtml), QStringLiteral("<i>f</i> = 1 / (2 · √(<i>L</i> · <i>C</i>))"));
+    QCOMPARE(QString::fromStdString(r.groupingHtml), QStringLiteral("<i>f</i> = √(1 / (<i>L</i> · <i>C</i>)) / 2"));
+    QCOMPARE(QString::fromStdString(r.formulaSpoken),
+             QStringLiteral("f gleich 1 durch Klammer auf 2 mal Wurzel aus Klammer auf L mal C Klammer zu Klammer zu, "
+                            "vom Programm gerechnet als f gleich Wurzel aus Klammer auf 1 durch Klammer auf L mal C "
+                            "Klammer zu Klammer zu durch 2"));
+    QCOMPARE(QString::fromStdString(r.calculation.front()), QStringLiteral("<i>f</i> = √(1 / (4 · 1)) / 2"));
+    const QString html = QString::fromStdString(toHtml(e));
+    const qsizetype textbook = html.indexOf(QString::fromStdString(r.formulaHtml));
+    const qsizetype same = html.indexOf(QStringLiteral("Das Programm rechnet dieselbe Formel in dieser Gruppierung:"));
+    const qsizetype grouping = html.indexOf(QString::fromStdString(r.groupingHtml));
+    const qsizetype numbers = html.indexOf(QString::fromStdString(r.calculation.front()));
+    QVERIFY(textbook >= 0 && textbook < same && same < grouping && grouping < numbers);
+
+    // Without a textbook form of its own and without squares there is nothing to add.
+    const Explanation area = explain(kAreaForm, fields, freshRegister(), true);
+    QVERIFY(!area.results.at(0).groupingHtml.empty()); // d · d is written d²
+    const Explanation plain = explain(form, Fields{}, freshRegister(), false);
+    QVERIFY(QString::fromStdString(toHtml(plain)).contains("Das Programm rechnet dieselbe Formel")); // also before a press
 }
 
 void TestFormula::explainsWhatIsMissing_data()

@@ -90,6 +90,16 @@ def open_from_menu(app, entry, title):
     return Window(app, title)
 
 
+def resonance_computed(app):
+    """The resonance window, opened from the menu and computed with 10 uH and 100 nF."""
+    form1 = open_from_menu(app, "Resonanzfrequenz", "Resonanzfrequenz")
+    form1.type("Induktivität [uH] :", "10")
+    form1.type("Kapazität [nF] :", "100")
+    form1.press("Rechnen")
+    form1.expect("Frequenz [MHz] :", " .159")
+    return form1
+
+
 def registry_up():
     pyatspi.Registry.getDesktop(0).childCount  # raises until the registry answers
     return True

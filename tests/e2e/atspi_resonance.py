@@ -3,16 +3,12 @@ bus, as a screen reader or a GUI automation client would: menu entries, fields
 found by their labels, buttons pressed by their captions, results read back."""
 import sys
 
-from atspi_common import open_from_menu, running
+from atspi_common import open_from_menu, resonance_computed, running
 
 
 def main(binary):
     with running(binary) as (_, app):
-        form1 = open_from_menu(app, "Resonanzfrequenz", "Resonanzfrequenz")
-        form1.type("Induktivität [uH] :", "10")
-        form1.type("Kapazität [nF] :", "100")
-        form1.press("Rechnen")
-        form1.expect("Frequenz [MHz] :", " .159")
+        resonance_computed(app)
 
         form7 = open_from_menu(app, "Induktivität (Fres)", "Induktivität (Fres)")
         form7.press("Übernehmen")

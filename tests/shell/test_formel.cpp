@@ -1,9 +1,12 @@
 // The Formel window beside a resonance-frequency window, driven as a user does:
 // typing into the calculator's fields and pressing "Rechnen" with the mouse.
+#include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QTextBlock>
 #include <QTextBrowser>
 #include <QTextDocumentFragment>
+#include <QTextLayout>
 #include <QtTest>
 #include <memory>
 
@@ -40,12 +43,15 @@ private slots:
     void resultFieldsGetNoNote();
     void typedMarkupStaysText();
     void takeOverNotesWhatItStores();
+    void readsPowersAsPowers();
+    void numbersStayWhole();
     void textCanBeCopied();
     void resizable();
     void outlivesItsCalculator();
 
 private:
-    QString shown() const { return formel_->view()->toPlainText(); }
+    // What the window shows; the word joiners that keep numbers whole are invisible.
+    QString shown() const { return formel_->view()->toPlainText().remove(QChar(0x2060)); }
 
     core::Module1 reg_;
     std::unique_ptr<shell::FormWindow> calculator_;
@@ -79,7 +85,7 @@ void TestFormel::beforeAnyPress()
     QVERIFY(text.contains(QStringLiteral("C – Kapazität [nF]")));
     QVERIFY(text.contains(QStringLiteral("π – Kreiszahl, wie das Programm sie führt: 3.14159265")));
     QVERIFY(text.contains(QStringLiteral(
-        "Noch nicht gerechnet: Induktivität [uH] und Kapazität [nF] fehlen oder sind nicht größer als 0.")));
+        "Noch nicht gerechnet: Induktivität [µH] und Kapazität [nF] fehlen oder sind nicht größer als 0.")));
     QVERIFY(!text.contains(QStringLiteral("3.14159265 / 10")));
 }
 
@@ -117,7 +123,7 @@ void TestFormel::namesTheRefusedInput()
     type(calculator_.get(), 1, QStringLiteral("0"));
     type(calculator_.get(), 2, QStringLiteral("100"));
     press(calculator_.get(), QStringLiteral("Command1"));
-    QVERIFY2(shown().contains(QStringLiteral("Keine Rechnung: Induktivität [uH] fehlt oder ist nicht größer als 0.")),
+    QVERIFY2(shown().contains(QStringLiteral("Keine Rechnung: Induktivität [µH] fehlt oder ist nicht größer als 0.")),
              qPrintable(shown()));
     QVERIFY(shown().contains(QStringLiteral("f = √(1 / (L · C)) / 2 / π")));
     QVERIFY(!shown().contains(QStringLiteral("Frequenz [MHz]: ")));
@@ -129,19 +135,19 @@ void TestFormel::missingInputsFollowTheFields_data()
     QTest::addColumn<QStringList>("steps");
     QTest::addColumn<QString>("line");
     const QString both =
-        "Noch nicht gerechnet: Induktivität [uH] und Kapazität [nF] fehlen oder sind nicht größer als 0.";
+        "Noch nicht gerechnet: Induktivität [µH] und Kapazität [nF] fehlen oder sind nicht größer als 0.";
     const QString ready = "Noch nicht gerechnet: „Rechnen“ drücken.";
     QTest::addRow("nothing typed") << QStringList{} << both;
     QTest::addRow("one typed") << QStringList{"1=10"}
                                << "Noch nicht gerechnet: Kapazität [nF] fehlt oder ist nicht größer als 0.";
     QTest::addRow("both typed") << QStringList{"1=10", "2=100"} << ready;
     QTest::addRow("one typed, then emptied again") << QStringList{"1=10", "2=100", "1="}
-                                                   << "Noch nicht gerechnet: Induktivität [uH] fehlt oder ist nicht "
+                                                   << "Noch nicht gerechnet: Induktivität [µH] fehlt oder ist nicht "
                                                       "größer als 0.";
     QTest::addRow("zero is missing too") << QStringList{"1=10", "2=0"}
                                          << "Noch nicht gerechnet: Kapazität [nF] fehlt oder ist nicht größer als 0.";
     QTest::addRow("a refused press") << QStringList{"2=100", "Rechnen"}
-                                     << "Keine Rechnung: Induktivität [uH] fehlt oder ist nicht größer als 0.";
+                                     << "Keine Rechnung: Induktivität [µH] fehlt oder ist nicht größer als 0.";
     QTest::addRow("typed after a refused press") << QStringList{"2=100", "Rechnen", "1=10"} << ready;
 }
 
@@ -168,8 +174,74 @@ void TestFormel::readsAsWords()
     type(calculator_.get(), 2, QStringLiteral("100"));
     press(calculator_.get(), QStringLiteral("Command1"));
     const QString speech = formel_->view()->accessibleDescription();
-    QCOMPARE(speech, QStringLiteral("Frequenz [MHz]: f gleich Wurzel aus Klammer auf 1 durch Klammer auf L mal C "
-                                    "Klammer zu Klammer zu durch 2 durch pi. Ergebnis 0 Komma 159."));
+    QCOMPARE(speech, QStringLiteral("Frequenz in MHz: f gleich 1 durch Klammer auf 2 mal pi mal Wurzel aus Klammer "
+                                    "auf L mal C Klammer zu Klammer zu, vom Programm gerechnet als f gleich Wurzel aus "
+                                    "Klammer auf 1 durch Klammer auf L mal C Klammer zu Klammer zu durch 2 durch pi. "
+                                    "Ergebnis 0 Komma 159."));
+}
+
+// What a screen reader reads of the text itself (over AT-SPI: the accessible text
+// interface): a superscript as a power, "10 hoch 6", never the digits run together.
+void TestFormel::readsPowersAsPowers()
+{
+    type(calculator_.get(), 1, QStringLiteral("10"));
+    type(calculator_.get(), 2, QStringLiteral("100"));
+    press(calculator_.get(), QStringLiteral("Command1"));
+    QAccessibleInterface* accessible = QAccessible::queryAccessibleInterface(formel_->view());
+    QVERIFY(accessible && accessible->textInterface());
+    QVERIFY(accessible->state().readOnly);
+    QAccessibleTextInterface* text = accessible->textInterface();
+    const QString read = text->text(0, text->characterCount());
+    QVERIFY2(read.contains(QStringLiteral("f = √(1 / (10 · 100 · 10 hoch −15)) / 2 / 3.14159265 / 10 hoch 6")),
+             qPrintable(read));
+    QVERIFY(read.contains(QStringLiteral("Einheiten:\n10 hoch −15: µH · nF → H · F")));
+    QVERIFY(!read.contains(QStringLiteral("/ 106")));
+    QVERIFY(!read.contains(QChar(0x2060)));
+    QCOMPARE(accessible->text(QAccessible::Value), read);
+    QCOMPARE(accessible->text(QAccessible::Name), QStringLiteral("Formel – Resonanzfrequenz"));
+    // Line by line, as a reader moves through it.
+    int start = -1, end = -1;
+    const int at = int(read.indexOf(QStringLiteral("= .159154943273756")));
+    QCOMPARE(text->textAtOffset(at + 3, QAccessible::LineBoundary, &start, &end).trimmed(),
+             QStringLiteral("= .159154943273756"));
+}
+
+// At any width, a line never breaks inside a number, not after the point that starts
+// one ("exp(." / "3453877635)"); copied, the numbers read as they show.
+void TestFormel::numbersStayWhole()
+{
+    shell::FormWindow lowPass(*calculators::findForm("Form26"), reg_);
+    lowPass.show();
+    std::unique_ptr<shell::FormelWindow> formel(
+        qobject_cast<shell::FormelWindow*>(shell::createFormelWindow(kFormel, lowPass)));
+    formel->show();
+    type(&lowPass, 1, QStringLiteral("1000"));
+    type(&lowPass, 2, QStringLiteral("1"));
+    type(&lowPass, 3, QStringLiteral("3"));
+    press(&lowPass, QStringLiteral("Command2"));
+    QTextDocument* document = formel->view()->document();
+    QVERIFY(document->toPlainText().contains(QStringLiteral("exp(.")));
+    const auto inNumber = [](QChar c) { return c.isDigit() || c == u'.' || c == QChar(0x2060); };
+    for (int width = 200; width <= 700; width += 3) {
+        formel->resize(width, 400);
+        QCoreApplication::processEvents();
+        for (QTextBlock block = document->begin(); block.isValid(); block = block.next()) {
+            const QString text = block.text();
+            QTextLayout* layout = block.layout();
+            for (int i = 1; i < layout->lineCount(); ++i) {
+                const int start = layout->lineAt(i).textStart();
+                QVERIFY2(!(inNumber(text.at(start - 1)) && inNumber(text.at(start))),
+                         qPrintable(QStringLiteral("width %1: %2|%3")
+                                        .arg(width)
+                                        .arg(text.left(start).right(12), text.mid(start, 12))));
+            }
+        }
+    }
+    formel->view()->selectAll();
+    formel->view()->copy();
+    const QString copied = QApplication::clipboard()->text();
+    QVERIFY(copied.contains(QStringLiteral("exp(.3453877635)")));
+    QVERIFY(!copied.contains(QChar(0x2060)));
 }
 
 void TestFormel::notesAFieldReadOtherThanTyped_data()

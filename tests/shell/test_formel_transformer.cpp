@@ -30,9 +30,10 @@ void TestFormelTransformer::windingsAfterTheMeasuredCore()
         qobject_cast<shell::FormelWindow*>(shell::createFormelWindow(own, calculator)));
     QVERIFY(formel);
     formel->show();
-    const auto shown = [&formel] { return formel->view()->toPlainText(); };
+    // What the window shows; the word joiners that keep numbers whole are invisible.
+    const auto shown = [&formel] { return formel->view()->toPlainText().remove(QChar(0x2060)); };
     const QString waiting =
-        QStringLiteral("Nicht gerechnet: gemess. Eisenquerschnitt [qcm] fehlt oder ist nicht größer als 0.");
+        QStringLiteral("Nicht gerechnet: gemess. Eisenquerschnitt [cm²] fehlt oder ist nicht größer als 0.");
 
     type(&calculator, 1, QStringLiteral("230"));
     type(&calculator, 2, QStringLiteral("12"));
