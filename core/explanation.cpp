@@ -315,7 +315,8 @@ std::vector<FieldNote> readingNotes(const FormDescription& form, const Fields& f
     for (const FieldSpec& f : form.fields) {
         if (f.role != Role::Input) continue; // a result field is written, never read
         std::string note = readingNote(fields[f.text]);
-        if (!note.empty()) notes.push_back({f.text, labelText(form, f.text), std::move(note)});
+        if (!note.empty())
+            notes.push_back({f.text, fieldName(form, f.text), fieldNameSpoken(form, f.text), std::move(note)});
     }
     return notes;
 }
@@ -412,7 +413,7 @@ std::string toSpeech(const Explanation& explanation)
     std::string speech = explanation.status;
     for (const FieldNote& n : explanation.notes) {
         if (!speech.empty()) speech += " ";
-        speech += n.label + ": " + n.note + (n.note.ends_with('.') ? "" : ".");
+        speech += n.labelSpoken + ": " + n.note + (n.note.ends_with('.') ? "" : ".");
     }
     for (const ExplainedResult& r : explanation.results) {
         if (!speech.empty()) speech += " ";

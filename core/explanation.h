@@ -36,8 +36,9 @@ struct ExplainedResult {
 // An input field whose text the calculation reads other than it stands.
 struct FieldNote {
     int text = 0;
-    std::string label; // the field's label, "Induktivität [uH]"
-    std::string note;  // "„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7"
+    std::string label;       // the field's label as prose writes it, "Induktivität [µH]"
+    std::string labelSpoken; // the same read out, "Induktivität in µH"
+    std::string note;        // "„4,7“ wird als 4 gelesen – Dezimalpunkt verwenden: 4.7"
 };
 
 // The window's input fields whose texts are not read as they stand, in field order.

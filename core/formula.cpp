@@ -508,7 +508,7 @@ std::vector<std::string> Expr::corrections() const
     walk(*this, [&out](const Expr& e) {
         const FormulaNode& n = e.node();
         if (n.kind != NodeKind::Unit || n.correction == 0) return;
-        std::string number = numberHtml(n.correction).text;
+        std::string number = numberHtml(n.correction);
         if (number.starts_with('.')) number.insert(0, "0"); // a factor in prose: 0.99775
         std::string line = italic(n.symbol.html) + " = " + number + ": " + std::string(n.symbol.meaning);
         if (std::find(out.begin(), out.end(), line) == out.end()) out.push_back(std::move(line));

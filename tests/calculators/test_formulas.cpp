@@ -362,6 +362,7 @@ void TestFormulas::accuracyHere()
     QFETCH(int, result);
     QFETCH(QString, accuracy);
     QFETCH(QString, warning);
+    const FormDescription& description = form(kind);
     const Explanation explanation = explainedPress(kind, inputs);
     const ExplainedResult& r = resultOf(explanation, result);
     QCOMPARE(QString::fromStdString(r.accuracy), accuracy);
@@ -534,7 +535,10 @@ void TestFormulas::proseOfEveryKind()
     const QString html = QString::fromStdString(toHtml(explanation));
     const QString speech = QString::fromStdString(toSpeech(explanation));
     const QString text = withoutTags(html);
-    for (const QString& prose : {text, speech}) {
+    // what the user typed is quoted as typed ("„2,95“ wird als 2 gelesen"): not the program's prose
+    static const QRegularExpression quoted(QStringLiteral("„[^“]*“"));
+    for (QString prose : {text, speech}) {
+        prose.remove(quoted);
         QVERIFY2(!prose.contains(QRegularExpression(QStringLiteral("\\d,\\d"))), qPrintable(prose));      // 0,4 D
         QVERIFY2(!prose.contains(QRegularExpression(QStringLiteral("\\dE[-+]?\\d"))), qPrintable(prose)); // 8.85E-12
         for (const char* typed : {"qcm", "qmm", "[db]", "[uH]", "[uF]", "[ "})

@@ -286,7 +286,7 @@ void TestFormel::notesAFieldReadOtherThanTyped()
     QCOMPARE(inductance->toolTip(), note);
     QCOMPARE(inductance->accessibleDescription(), note);
     QCOMPARE(calculator_->field(2)->toolTip(), QString());
-    const QString label = QStringLiteral("Induktivität [uH]: ");
+    const QString label = QStringLiteral("Induktivität [µH]: ");
     if (note.isEmpty()) {
         QVERIFY2(!shown().contains(QStringLiteral("gelesen")), qPrintable(shown()));
     } else {
@@ -294,13 +294,13 @@ void TestFormel::notesAFieldReadOtherThanTyped()
         const qsizetype at = shown().indexOf(label + note);
         QVERIFY2(at >= 0, qPrintable(shown()));
         QVERIFY(at < shown().indexOf(QStringLiteral("f = ")));
-        QVERIFY(formel_->view()->accessibleDescription().contains(label + note));
+        QVERIFY(formel_->view()->accessibleDescription().contains(QStringLiteral("Induktivität in µH: ") + note));
     }
 
     // The result is the one of the number read, typed as it stands.
     if (value.isEmpty()) {
         QCOMPARE(read(calculator_.get(), 3), QString()); // no inductance in the register yet
-        QVERIFY(shown().startsWith(QStringLiteral("Keine Rechnung: Induktivität [uH]")));
+        QVERIFY(shown().startsWith(QStringLiteral("Keine Rechnung: Induktivität [µH]")));
         return;
     }
     const QString result = read(calculator_.get(), 3);
@@ -385,7 +385,7 @@ void TestFormel::typedMarkupStaysText()
     QLineEdit* inductance = calculator_->field(1);
     QCOMPARE(inductance->accessibleDescription(), note);
     QCOMPARE(QTextDocumentFragment::fromHtml(inductance->toolTip()).toPlainText(), note);
-    QVERIFY2(shown().contains(QStringLiteral("Induktivität [uH]: ") + note), qPrintable(shown()));
+    QVERIFY2(shown().contains(QStringLiteral("Induktivität [µH]: ") + note), qPrintable(shown()));
 }
 
 // "Übernehmen" reads its fields by the same rule: a field that it stores as read gets

@@ -36,7 +36,7 @@ void TestFormelAccuracy::linesAtTheUsersNumbers_data()
                                                      "etwa 7.99 m."};
     QTest::addRow("loading coil, radiator too long")
         << "Form9" << QStringList{"14.17", "6", "0.1", "5"} << "Command1" << 6 << "-1.466"
-        << QStringList{"Achtung, Induktivität [uH]: Der Strahler ist länger als 0.95 · λ / 4 = 5.03 m"};
+        << QStringList{"Achtung, Induktivität [µH]: Der Strahler ist länger als 0.95 · λ / 4 = 5.03 m"};
     QTest::addRow("RC low-pass") << "Form26" << QStringList{"1000", "1", "3"} << "Command2" << 4 << " .159174"
                                  << QStringList{"Korrekturen:\nk = 1.0025: Korrektur",
                                                 "Genauigkeit hier: Das RC-Glied dämpft genau 3 dB bei 0.158777 MHz; "
