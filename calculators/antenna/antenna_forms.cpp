@@ -79,7 +79,7 @@ std::string longRadiatorWarning(double f, double h, double inductance)
 // wavelength once q exceeds the cotangent k: the section is then longer than lambda / 4, and the
 // lengthening the coil gives is the formula's plus whole half wavelengths, the one
 // that grows steadily from 0 with the coil.
-std::string negativeBranchWarning(double f, double lengthening)
+std::string negativeBranchWarning(double f, double sectionAboveCoilM, double lengthening)
 {
     if (!(lengthening < 0) || !std::isfinite(lengthening)) return {};
     const double half = wavelengthM(f) / 2;
@@ -87,12 +87,34 @@ std::string negativeBranchWarning(double f, double lengthening)
     const double real = lengthening + steps * half;
     const std::string more = steps == 1 ? "eine halbe Wellenlänge (λ / 2 = " + metres(half) + ")"
                                         : bandNumber(steps) + " halbe Wellenlängen";
-    return "Die Spule ist für diesen Strahler so groß, dass q, ihr Blindwiderstand über Z, größer ist als k, der "
-           "Kotangens "
-           "des Strahlers über der Spule: das Stück ab der Spule ist dann elektrisch länger als λ / 4, und der "
-           "Arkustangens der Formel gibt nur seinen "
-           "Hauptwert. Die Verlängerung, die die Spule wirklich gibt, ist " +
+    // Either the section above the coil is longer than lambda / 4 by itself (k <= 0),
+    // or the coil makes it so (q > k).
+    const std::string cause =
+        sectionAboveCoilM > half / 2
+            ? "Das Stück des Strahlers über der Spule ist schon ohne Spule länger als λ / 4 (k, der Kotangens, ist "
+              "nicht positiv)"
+            : "Die Spule ist für diesen Strahler so groß, dass q, ihr Blindwiderstand über Z, größer ist als k, der "
+              "Kotangens des Strahlers über der Spule: das Stück ab der Spule ist dann elektrisch länger als λ / 4";
+    return cause +
+           ", und der Arkustangens der Formel gibt nur seinen Hauptwert. Die Verlängerung, die die Spule "
+           "wirklich gibt, ist " +
            more + " mehr als die Formel: etwa " + metres(real) + ".";
+}
+
+// Form10 takes a radiator that the formula's resonant length, 0.95 lambda / 4, already
+// exceeds without the coil: what a coil adds to it was never checked.
+std::string longRadiatorWithoutCoilWarning(double f, double h)
+{
+    const double resonant = (0.95 * wavelengthM(f)) / 4;
+    if (!(h > resonant)) return {};
+    return "Der Strahler ist schon ohne Spule länger als 0.95 · λ / 4 = " + metres(resonant) +
+           ", die Länge, die die Formel als resonant annimmt; was eine Spule ihn verlängert, ist für ihn nicht "
+           "geprüft.";
+}
+
+std::string joined(const std::string& a, const std::string& b)
+{
+    return a.empty() ? b : b.empty() ? a : a + " " + b;
 }
 
 } // namespace
@@ -124,7 +146,8 @@ std::vector<ResultFormula> explainForm10(const Fields&, const Module1& reg)
              .formula = lengthening,
              .decimals = 2,
              .approximation = lengtheningApproximation(),
-             .warning = negativeBranchWarning(f.value(), lengthening.value())}};
+             .warning = joined(longRadiatorWithoutCoilWarning(f.value(), h.value()),
+                               negativeBranchWarning(f.value(), h.value() - b.value(), lengthening.value()))}};
 }
 
 namespace {

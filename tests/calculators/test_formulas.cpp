@@ -308,6 +308,16 @@ void TestFormulas::accuracyHere_data()
         "der Formel gibt nur seinen "
         "Hauptwert. Die Verlängerung, die die Spule wirklich gibt, ist eine halbe Wellenlänge (λ / 2 = 10.59 m) "
         "mehr als die Formel: etwa 7.99 m.");
+    row("lengthening, radiator too long", "Form10", {"14.17", "6", "0.1", "5", "1"}, 6, "",
+        "Der Strahler ist schon ohne Spule länger als 0.95 · λ / 4 = 5.03 m, die Länge, die die Formel als "
+        "resonant annimmt; was eine Spule ihn verlängert, ist für ihn nicht geprüft. Das Stück des Strahlers über "
+        "der Spule ist schon ohne Spule länger als λ / 4 (k, der Kotangens, ist nicht positiv), und der "
+        "Arkustangens der Formel gibt nur seinen Hauptwert. Die Verlängerung, die die Spule wirklich gibt, ist eine "
+        "halbe Wellenlänge (λ / 2 = 10.59 m) mehr als die Formel: etwa 0.62 m.");
+    // long, but the section above the coil still below lambda / 4: the first warning alone
+    row("lengthening, radiator a little too long", "Form10", {"14.17", "5.2", "0.1", "5", ".1"}, 6, "",
+        "Der Strahler ist schon ohne Spule länger als 0.95 · λ / 4 = 5.03 m, die Länge, die die Formel als "
+        "resonant annimmt; was eine Spule ihn verlängert, ist für ihn nicht geprüft.");
     // 10^(-3/20) exactly with pi uncut: 0.158777 and 0.159533 MHz; 1 / (2 pi 1 us) = 0.159155 MHz
     row("RC low-pass, 3 dB", "Form26", {"1000", "1", "3"}, 4,
         "Das RC-Glied dämpft genau 3 dB bei 0.158777 MHz; das Fenster liegt hier 0.250 % zu hoch. Die "
