@@ -16,10 +16,12 @@
 #include <QMenuBar>
 #include <QPushButton>
 #include <QTest>
+#include <QTextBrowser>
 #include <cstdio>
 
 #include "shell/desktop/mainwindow.h"
 #include "shell/desktop/windowmanager.h"
+#include "shell/explorers/formelwindow.h"
 #include "shell/explorers/verlaufwindow.h"
 #include "shell/startup/appicon.h"
 #include "shell/startup/translations.h"
@@ -109,6 +111,35 @@ int main(int argc, char* argv[])
         ok &= save(
             window, folder,
             QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(QString::fromLatin1(kind).toLower()));
+    }
+
+    // The loading coil's worked example and the lengthening on its negative branch,
+    // each with its Formel window once NEC-2 has answered (where nec2c is installed).
+    const struct {
+        const char* kind;
+        QStringList inputs;
+        const char* name;
+    } antennas[] = {{"Form9", {"14.17", "1.2", "0.1", "5"}, "formel-nec"},
+                    {"Form10", {"14.17", "1.2", "0.1", "5", "20"}, "formel-warnung"}};
+    for (const auto& [kind, inputs, name] : antennas) {
+        window.windows().clearDesktop();
+        QMdiSubWindow* sub = window.windows().show(QString::fromLatin1(kind));
+        auto* calculator = qobject_cast<shell::FormWindow*>(sub->widget());
+        for (int i = 0; i < inputs.size(); ++i)
+            calculator->field(i + 1)->setText(inputs[i]);
+        calculator->compute();
+        QMdiSubWindow* explorer = window.windows().explore(sub, QStringLiteral("Formel"));
+        if (auto* formel = qobject_cast<shell::FormelWindow*>(explorer->widget())) {
+            const bool answered = QTest::qWaitFor(
+                [formel] { return !formel->view()->toPlainText().contains(QStringLiteral("rechnet zum Vergleich")); },
+                60000);
+            if (!answered) std::printf("NEC-2 gave no answer within a minute\n");
+            // the loading coil's comparison stands at the end, the warning at the top
+            if (QLatin1String(kind) == QLatin1String("Form9"))
+                formel->view()->moveCursor(QTextCursor::End);
+        }
+        ok &= save(window, folder,
+                   QStringLiteral("%1-%2").arg(number++, 2, 10, QLatin1Char('0')).arg(QLatin1String(name)));
     }
 
     // The 12 dB crossover at 8 Ω and 3 kHz solved backwards: the E12 capacitor below
