@@ -71,6 +71,14 @@ std::vector<ResultFormula> explainForm2(const Fields&, const Module1& reg)
     return {r};
 }
 
+// "Rechnen" writes the wire only once the turns are stored and shown.
+bool turnsShown(const Module1& reg, double turns)
+{
+    auto slot = reg.windg;
+    std::string text;
+    return slot.store(turns) && showTruncated(text, turns, 1);
+}
+
 std::vector<ResultFormula> explainForm5(const Fields&, const Module1& reg)
 {
     const Expr d = fieldOperand("D", 1, reg.durchm.value(), kCoilDiameter),
@@ -92,7 +100,7 @@ std::vector<ResultFormula> explainForm5(const Fields&, const Module1& reg)
              .symbol = {.html = "d<sub>Draht</sub>",
                         .spoken = "d Draht",
                         .meaning = "Drahtdurchmesser, Windung an Windung gewickelt"},
-             .formula = closeWoundWireMm(l, n)}};
+             .formula = fx::definedIf(turnsShown(reg, n.value()), closeWoundWireMm(l, n))}};
 }
 
 namespace {
