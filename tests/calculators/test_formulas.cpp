@@ -412,9 +412,7 @@ void TestFormulas::rcCorrectionsAreNamed()
     QFETCH(QString, kind);
     QFETCH(QString, correction);
     QFETCH(QString, shown);
-    const FormDescription& description = form(kind);
-    const Explanation explanation =
-        explain(description, inputsOf(description, {"1000", "1", "3"}), freshRegister(), true);
+    const Explanation explanation = explainedPress(kind, {"1000", "1", "3"});
     const ExplainedResult& r = resultOf(explanation, 4);
     QCOMPARE(QString::fromStdString(r.shown), shown);
     QCOMPARE(r.corrections, std::vector<std::string>{correction.toStdString()});
